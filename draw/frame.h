@@ -1,0 +1,4 @@
+// Drawing one frame of whatever scene is current.
+#pragma once
+
+void DrawFrame();

@@ -1,0 +1,4 @@
+#include "flow/commentary.h"
+
+// The commentary timing comes with the texts; until then an event stays up.
+void UpdateCommentary() {}

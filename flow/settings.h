@@ -1,0 +1,14 @@
+// The screen-mode setting, the key and button configuration and the results,
+// kept in three small files in game/.
+#pragma once
+#include <cstdint>
+
+extern int32_t fullscreenSetting;  // 0 windowed, 1 full screen, from the next start
+extern int32_t fullscreenAtStart;  // the setting as loaded at start-up
+extern int32_t padConfig[4];       // joystick button of buttons 1 to 4
+extern int32_t keyConfig[8];       // key code per input action
+extern int32_t clearedFlags[2];    // per play mode
+extern int32_t bestScores[2];      // per play mode
+
+void LoadDataFiles();
+void SaveDataFiles();

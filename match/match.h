@@ -1,0 +1,4 @@
+// One frame of the match scene.
+#pragma once
+
+void UpdateMatch();

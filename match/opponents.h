@@ -1,0 +1,4 @@
+// The six opponents' behaviour.
+#pragma once
+
+void UpdateOpponent();

@@ -1,0 +1,4 @@
+// The player character: movement, sword and companion spirit.
+#pragma once
+
+void UpdatePlayer();

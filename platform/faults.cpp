@@ -1,0 +1,5 @@
+#include "platform/faults.h"
+
+PlatformFaults platformFaults;
+
+void ClearPlatformFaults() { platformFaults = PlatformFaults{}; }
