@@ -8,3 +8,5 @@ uint8_t latchButton1, latchButton2, latchButton3, latchButton4;
 int32_t keyConfigPos = 0;
 int32_t padConfigPos = 0;
 uint8_t captureLatch = 0;
+
+IDirectInputDevice8A* joystickDevice = nullptr;

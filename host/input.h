@@ -23,3 +23,7 @@ extern uint8_t latchButton1, latchButton2, latchButton3, latchButton4;
 extern int32_t keyConfigPos;  // 1 to 8
 extern int32_t padConfigPos;  // 1 to 4
 extern uint8_t captureLatch;  // 1 until every key and button is released
+
+// The first game controller, null without one.
+struct IDirectInputDevice8A;
+extern IDirectInputDevice8A* joystickDevice;
