@@ -136,7 +136,7 @@ const PlateStyle plates[] = {
     {"plate.player.normal", "剣士 ネリカ", Rgb(54, 86, 168)},   {"plate.player.hidden", "主 ユズリハ", Rgb(128, 70, 150)},
     {"plate.guard", "門番 ガルデ", Rgb(150, 70, 50)},          {"plate.doll", "人形遣い リラ", Rgb(110, 60, 140)},
     {"plate.history", "書の番人 フミカ", Rgb(50, 90, 150)},     {"plate.hider", "隠れ身 シノブ", Rgb(50, 110, 80)},
-    {"plate.strong", "剛力 イワオ", Rgb(170, 90, 40)},          {"plate.cloud", "雲拳 ソラネ", Rgb(90, 120, 180)},
+    {"plate.strong", "剛力 カンナ", Rgb(170, 90, 40)},          {"plate.cloud", "雲拳 ソラネ", Rgb(90, 120, 180)},
 };
 
 void NamePlate(Image& img, const PlateStyle& s) {
@@ -180,20 +180,13 @@ void Warning(Image& img, bool right) {
   FillRect(w, 11, 8, 2, 7, pal::ink);
   FillRect(w, 11, 17, 2, 2, pal::ink);
   Outline(w);
-  Image red(24, 24);
-  for (int k = 0; k < 2; ++k) {
-    int x = right ? 17 + 3 * k : 6 - 3 * k;
-    (void)x;
-  }
-  (void)red;
   Draw(img, w, 0, 0);
-  // A small chevron on the arena side points the way the hazard may come from.
-  int bx = right ? 1 : 19;
-  Col c = pal::red;
+  // A small chevron on the outer side points the way the hazard may come from.
+  int bx = right ? 19 : 1;
   for (int k = 0; k < 3; ++k) {
-    int y = 2 + k;
-    img.Set(bx + (right ? k : 2 - k), y, c);
-    img.Set(bx + (right ? k : 2 - k), 8 - k, c);
+    int x = bx + (right ? k : 2 - k);
+    img.Set(x, 2 + k, pal::red);
+    img.Set(x, 8 - k, pal::red);
   }
 }
 
@@ -261,13 +254,14 @@ Image TitleFrame() {
       Outline(s);
       Draw(f, s, 0, 0);
     }
-  // Corner medallions with a red stone.
+  // Corner medallions with a red stone, kept inside the side pieces: the top and bottom
+  // pieces are drawn twice and must not carry a cut medallion into the middle.
   for (int k = 0; k < 4; ++k) {
-    double cx = k % 2 ? 509 : 35, cy = k / 2 ? 157 : 35;
+    double cx = k % 2 ? 510 : 34, cy = k / 2 ? 157 : 35;
     Image m(544, 200);
-    ShadedEllipse(m, cx, cy, 15, 15, Ramp{Rgb(255, 240, 160), pal::gold, Rgb(170, 100, 30)});
-    FillEllipse(m, cx, cy, 9, 9, Rgb(200, 130, 40));
-    ShadedEllipse(m, cx, cy, 6, 6, Ramp{Rgb(255, 150, 150), pal::red, Rgb(120, 20, 40)});
+    ShadedEllipse(m, cx, cy, 12.5, 12.5, Ramp{Rgb(255, 240, 160), pal::gold, Rgb(170, 100, 30)});
+    FillEllipse(m, cx, cy, 8, 8, Rgb(200, 130, 40));
+    ShadedEllipse(m, cx, cy, 5.5, 5.5, Ramp{Rgb(255, 150, 150), pal::red, Rgb(120, 20, 40)});
     Outline(m);
     Draw(f, m, 0, 0);
     f.Set(static_cast<int>(cx) - 2, static_cast<int>(cy) - 3, pal::offWhite);
@@ -321,12 +315,11 @@ void TitleCrest(Image& img) {
     star.push_back({52 + r * std::cos(a), 38 + r * std::sin(a)});
   }
   ShadedPoly(c, star, Ramp{Rgb(255, 255, 210), Rgb(255, 220, 90), Rgb(220, 150, 40)});
-  // Wings to both sides.
-  for (int side = -1; side <= 1; side += 2)
-    for (int k = 0; k < 3; ++k) {
-      double bx = 52 + side * (36 + k * 3), by = 26 + k * 10;
-      ShadedPoly(c, {{bx, by}, {bx + side * 12, by - 4}, {bx + side * 8, by + 6}}, MakeRamp(pal::offWhite));
-    }
+  // A ribbon across the foot of the crest.
+  Ramp ribbon = MakeRamp(pal::red);
+  ShadedPoly(c, {{6, 60}, {22, 58}, {22, 70}, {6, 72}, {11, 66}}, MakeRamp(Darker(pal::red, 0.3)));
+  ShadedPoly(c, {{98, 60}, {82, 58}, {82, 70}, {98, 72}, {93, 66}}, MakeRamp(Darker(pal::red, 0.3)));
+  ShadedPoly(c, {{18, 56}, {52, 62}, {86, 56}, {86, 68}, {52, 74}, {18, 68}}, ribbon);
   Outline(c);
   Draw(img, c, 0, 0);
 }

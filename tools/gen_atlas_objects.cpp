@@ -176,17 +176,23 @@ void MisfortuneGod(Image& img, int frame) {
   Draw(img, g, 0, 0);
 }
 
+// A ball of storm wind falling down and to the left: a swirl at the head, streaks of
+// wind trailing up to the right.
 void StormShot(Image& img) {
   Image s(40, 40);
-  // It falls down and to the left: the head low left, the tail up right.
-  for (int k = 0; k < 4; ++k) {
-    double t = k / 3.0;
-    ShadedEllipse(s, 16 + 14 * t, 24 - 14 * t, 10 - 6 * t, 10 - 6 * t,
-                  Ramp{Rgb(230, 240, 255), Mix(Rgb(140, 170, 230), Rgb(200, 220, 255), t), Rgb(80, 100, 170)});
+  Ramp wind = Ramp{Rgb(240, 246, 255), Rgb(150, 176, 230), Rgb(70, 90, 160)};
+  for (int k = 0; k < 3; ++k) {
+    double off = (k - 1) * 7;
+    ShadedCapsule(s, 16 + off * 0.7, 24 + off * 0.7, 34 + off * 0.7 - k, 6 + off * 0.7 + k, 2.2 - 0.4 * std::abs(k - 1), wind);
   }
-  FillRing(s, 15, 25, 3, 5, 0.3, 2.6, Rgb(240, 250, 255));
-  FillRing(s, 15, 25, 6, 7.5, 3.5, 5.5, Rgb(240, 250, 255));
+  ShadedEllipse(s, 14, 26, 10, 10, wind);
   Outline(s);
+  // The swirl.
+  for (int t = 0; t < 60; ++t) {
+    double a = t * 0.28, r = 1.2 + t * 0.13;
+    int x = static_cast<int>(14 + r * std::cos(a)), y = static_cast<int>(26 + r * std::sin(a));
+    s.Set(x, y, t % 12 < 8 ? Rgb(40, 60, 130) : pal::offWhite);
+  }
   Draw(img, s, 0, 0);
 }
 
@@ -326,13 +332,18 @@ void Umbrella(Image& img, int frame) {
   Draw(img, t, 0, 0);
 }
 
+// A drop falling down and to the right: round in front, drawn out to a point behind.
 void Raindrop(Image& img, bool red) {
   Col c = red ? Rgb(236, 50, 60) : Rgb(130, 190, 250);
   Col l = red ? Rgb(255, 170, 170) : Rgb(220, 240, 255);
+  Ramp r = Ramp{l, c, Darker(c, 0.3)};
   Image d(16, 16);
-  ShadedCapsule(d, 4, 4, 10, 10, 1.3, Ramp{l, c, Darker(c, 0.3)});
-  ShadedEllipse(d, 10.5, 10.5, 2.6, 2.6, Ramp{l, c, Darker(c, 0.3)});
+  Image shape(16, 16);
+  FillEllipse(shape, 9.5, 9.5, 3.8, 3.8, pal::ink);
+  FillPoly(shape, {{2.5, 2.5}, {12, 7.2}, {7.2, 12}}, pal::ink);
+  PaintShaded(d, shape, r);
   Outline(d);
+  d.Set(8, 8, pal::offWhite);
   Draw(img, d, 0, 0);
 }
 

@@ -99,8 +99,6 @@ void Backdrop(Image& img, const Theme& t) {
 void Bricks(Image& img, Col wall, Col mortar, uint32_t seed) {
   FillRect(img, 0, 0, 32, 32, mortar);
   Ramp r = MakeRamp(wall);
-  const int rows[2][3] = {{0, 16, 32}, {0, 16, 32}};
-  (void)rows;
   for (int band = 0; band < 2; ++band) {
     int y0 = band * 16;
     int off = band ? 8 : 0;
