@@ -1,10 +1,6 @@
 // The three cut-scenes: walks to their marks, page times with and without
 // button 1, the skip with button 2, and the ending's record of the result.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
 
 #include "flow/clock.h"
 #include "flow/cutscenes.h"
@@ -15,33 +11,20 @@
 #include "host/window.h"
 #include "match/state.h"
 #include "platform/timer.h"
+#include "tests/support/clear_input.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 constexpr double kStep = 1.0 / 64;
 
-void ClearInput() {
-  heldLeft = heldRight = heldUp = heldDown = 0;
-  heldButton1 = heldButton2 = heldButton3 = heldButton4 = 0;
-  latchLeft = latchRight = latchUp = latchDown = 0;
-  latchButton1 = latchButton2 = latchButton3 = latchButton4 = 0;
-}
-
 // The scenes run in a temporary folder: the ending saves the files.
 class Cutscenes : public ::testing::Test {
  protected:
-  std::string home;
-  std::string scratch;
+  ScratchFolder folder;
 
   void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    home = cwd;
-    char pattern[] = "/tmp/cutscenes_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    scratch = pattern;
-    ASSERT_EQ(chdir(scratch.c_str()), 0);
-    ASSERT_EQ(system("mkdir -p game"), 0);
+    ASSERT_TRUE(folder.Enter());
     ClearInput();
     playMode = ModeNormal;
     clearedFlags[0] = clearedFlags[1] = 0;
@@ -50,9 +33,7 @@ class Cutscenes : public ::testing::Test {
   }
   void TearDown() override {
     SetManualTick(false, 0);
-    ASSERT_EQ(chdir(home.c_str()), 0);
-    std::string rm = "rm -rf " + scratch;
-    ASSERT_EQ(system(rm.c_str()), 0);
+    folder.Leave();
   }
 
   // Enters the scene through the frame step, so its own entry set-up places

@@ -1,10 +1,6 @@
 // The title menu and the pause menu: cursor moves, choices, captures, the
 // screen-mode toggle, quitting, and the pause's resume and abandon.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
 
 #include "flow/clock.h"
 #include "flow/commentary.h"
@@ -17,15 +13,10 @@
 #include "match/state.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "tests/support/clear_input.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
-
-void ClearInput() {
-  heldLeft = heldRight = heldUp = heldDown = 0;
-  heldButton1 = heldButton2 = heldButton3 = heldButton4 = 0;
-  latchLeft = latchRight = latchUp = latchDown = 0;
-  latchButton1 = latchButton2 = latchButton3 = latchButton4 = 0;
-}
 
 void DrainMessages() {
   MSG msg;
@@ -36,18 +27,10 @@ void DrainMessages() {
 // The menus run in a temporary folder: the screen-mode item saves the files.
 class Menus : public ::testing::Test {
  protected:
-  std::string home;
-  std::string scratch;
+  ScratchFolder folder;
 
   void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    home = cwd;
-    char pattern[] = "/tmp/menus_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    scratch = pattern;
-    ASSERT_EQ(chdir(scratch.c_str()), 0);
-    ASSERT_EQ(system("mkdir -p game"), 0);
+    ASSERT_TRUE(folder.Enter());
 
     ClearInput();
     DrainMessages();
@@ -76,9 +59,7 @@ class Menus : public ::testing::Test {
   void TearDown() override {
     joystickDevice = nullptr;
     DrainMessages();
-    ASSERT_EQ(chdir(home.c_str()), 0);
-    std::string rm = "rm -rf " + scratch;
-    ASSERT_EQ(system(rm.c_str()), 0);
+    folder.Leave();
   }
 
   // A fresh press of one action: its held flag set, its latch clear.
