@@ -17,51 +17,21 @@
 #include "match/match.h"
 #include "match/rules.h"
 #include "match/state.h"
+#include "tests/support/match_arena.h"
 
 namespace {
 
 constexpr double kDt = 1.0 / 64;
 constexpr int kNoEvent = 99;
 
-void ClearInput() {
-  heldLeft = heldRight = heldUp = heldDown = 0;
-  heldButton1 = heldButton2 = heldButton3 = heldButton4 = 0;
-  latchLeft = latchRight = latchUp = latchDown = 0;
-  latchButton1 = latchButton2 = latchButton3 = latchButton4 = 0;
-}
-
 // An empty arena with a floor row 12 and the player standing on it at x 96;
 // the opponent is gone and no hazard comes, so only the phases act.
 class MatchPhases : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int c = 0; c < kMapColumns; ++c) {
-      for (int r = 0; r < kMapRows; ++r) {
-        bool border = c == 0 || c == kMapColumns - 1 || r == 0 || r == kMapRows - 1;
-        tileMap[c][r] = border || r == 12 ? TileWall : TileEmpty;
-      }
-    }
-    player = Actor{};
-    player.state = PlayerStand;
-    player.x = 96;
-    player.y = 336;
-    player.w = 32;
-    player.h = 48;
-    player.vx = 150;
-    player.hp = 1;
-    player.blink = 1.0;
-    opponent = Actor{};
-    spirit = Actor{};
-    boulder = Actor{};
-    for (Actor& o : objects) o = Actor{};
-    for (Actor& d : debris) d = Actor{};
-    for (Lift& l : lifts) l = Lift{};
-    for (Gap& g : gaps) g = Gap{};
-    for (Pickup& p : pickups) p = Pickup{};
-    for (Raindrop& r : raindrops) r = Raindrop{};
-    door = Door{};
-    onLift = 0;
-    liftIndex = 0;
+    BuildEmptyArena(12);
+    PlacePlayerStanding(96, 336);
+    ClearMatchRecords();
     opponentId = OpponentDoorGuard;
     matchIndex = 0;
     matchAttempt = 1;
@@ -84,7 +54,7 @@ class MatchPhases : public ::testing::Test {
     nextScene = 0;
     fadeState = FadeNone;
     pauseCursor = 2;
-    ClearInput();
+    ReleaseAllInput();
     frameDt = kDt;
   }
 

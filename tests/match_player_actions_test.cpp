@@ -5,18 +5,12 @@
 #include "host/input.h"
 #include "match/player.h"
 #include "match/state.h"
+#include "tests/support/match_arena.h"
 
 namespace {
 
 constexpr double kDt = 1.0 / 64;
 constexpr int kNoEvent = 99;
-
-void ClearInput() {
-  heldLeft = heldRight = heldUp = heldDown = 0;
-  heldButton1 = heldButton2 = heldButton3 = heldButton4 = 0;
-  latchLeft = latchRight = latchUp = latchDown = 0;
-  latchButton1 = latchButton2 = latchButton3 = latchButton4 = 0;
-}
 
 // A hittable box of the given size whose middle is (cx, cy).
 Actor Target(int32_t kind, int32_t hp, double cx, double cy, double w = 32, double h = 32) {
@@ -37,35 +31,9 @@ Actor Target(int32_t kind, int32_t hp, double cx, double cy, double w = 32, doub
 class PlayerActions : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int c = 0; c < kMapColumns; ++c) {
-      for (int r = 0; r < kMapRows; ++r) {
-        bool border = c == 0 || c == kMapColumns - 1 || r == 0 || r == kMapRows - 1;
-        tileMap[c][r] = border || r == 5 ? TileWall : TileEmpty;
-      }
-    }
-    player = Actor{};
-    player.state = PlayerStand;
-    player.x = 96;
-    player.y = 112;
-    player.w = 32;
-    player.h = 48;
-    player.vx = 150;
-    player.hp = 1;
-    player.blink = 1.0;
-    player.facing = FacingRight;
-    opponent = Actor{};
-    spirit = Actor{};
-    spirit.w = spirit.h = 16;
-    boulder = Actor{};
-    for (Actor& o : objects) o = Actor{};
-    for (Lift& l : lifts) l = Lift{};
-    for (Gap& g : gaps) g = Gap{};
-    for (Pickup& p : pickups) p = Pickup{};
-    for (KeyItem& k : doorKeys) k = KeyItem{};
-    for (Actor& d : debris) d = Actor{};
-    door = Door{};
-    onLift = 0;
-    liftIndex = 0;
+    BuildEmptyArena(5);
+    PlacePlayerStanding(96, 112);
+    ClearMatchRecords();
     roundClearTime = 0;
     opponentId = OpponentDoorGuard;
     matchAttempt = 1;
@@ -74,7 +42,7 @@ class PlayerActions : public ::testing::Test {
     commentEvent = kNoEvent;
     commentShown = 0;
     for (uint8_t& u : commentUnseen) u = 1;
-    ClearInput();
+    ReleaseAllInput();
     frameDt = kDt;
   }
 

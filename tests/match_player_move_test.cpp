@@ -5,46 +5,17 @@
 #include "host/input.h"
 #include "match/player.h"
 #include "match/state.h"
+#include "tests/support/match_arena.h"
 
 namespace {
 
 constexpr double kDt = 1.0 / 64;
 
-void ClearInput() {
-  heldLeft = heldRight = heldUp = heldDown = 0;
-  heldButton1 = heldButton2 = heldButton3 = heldButton4 = 0;
-  latchLeft = latchRight = latchUp = latchDown = 0;
-  latchButton1 = latchButton2 = latchButton3 = latchButton4 = 0;
-}
-
 // An empty arena inside its wall ring, with the player standing at (x, y).
 void SetUpArena(double x, double y) {
-  for (int c = 0; c < kMapColumns; ++c) {
-    for (int r = 0; r < kMapRows; ++r) {
-      bool border = c == 0 || c == kMapColumns - 1 || r == 0 || r == kMapRows - 1;
-      tileMap[c][r] = border ? TileWall : TileEmpty;
-    }
-  }
-  player = Actor{};
-  player.state = PlayerStand;
-  player.x = x;
-  player.y = y;
-  player.w = 32;
-  player.h = 48;
-  player.vx = 150;
-  player.hp = 1;
-  player.blink = 1.0;
-  opponent = Actor{};
-  spirit = Actor{};
-  for (Actor& o : objects) o = Actor{};
-  for (Lift& l : lifts) l = Lift{};
-  for (Gap& g : gaps) g = Gap{};
-  for (Pickup& p : pickups) p = Pickup{};
-  for (KeyItem& k : doorKeys) k = KeyItem{};
-  door = Door{};
-  onLift = 0;
-  liftIndex = 0;
-  lastGap = 0;
+  BuildEmptyArena(-1);
+  PlacePlayerStanding(x, y);
+  ClearMatchRecords();
   roundLostTime = 0;
   roundIntroTime = 0;
   roundClearTime = 0;
@@ -52,7 +23,7 @@ void SetUpArena(double x, double y) {
   matchAttempt = 1;
   commentEvent = 0;
   commentShown = 0;
-  ClearInput();
+  ReleaseAllInput();
   frameDt = kDt;
 }
 
