@@ -2,6 +2,8 @@
 // screen-mode toggle, quitting, and the pause's resume and abandon.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "flow/clock.h"
 #include "flow/commentary.h"
 #include "flow/game.h"
@@ -193,13 +195,23 @@ TEST_F(Menus, JoystickCaptureNeedsAController) {
   EXPECT_EQ(blinkPhase, 0.5);
 }
 
-TEST_F(Menus, ScreenModeTogglesAndShowsTheNoteUntilTheCursorMoves) {
+// The window file's one byte, or -1 when it is missing.
+int WindowFileByte() {
+  FILE* f = fopen("game/data_window.dat", "rb");
+  if (f == nullptr) return -1;
+  int c = fgetc(f);
+  fclose(f);
+  return c;
+}
+
+TEST_F(Menus, ScreenModeTogglesSavesAndShowsTheNoteUntilTheCursorMoves) {
   titleCursor = 3;
   for (int32_t expected : {1, 0}) {
     PressAlone(heldButton1, latchButton1);
     UpdateTitle();
     EXPECT_EQ(fullscreenSetting, expected);
     EXPECT_EQ(restartNotice, 1);
+    EXPECT_EQ(WindowFileByte(), expected);
   }
   PressAlone(heldDown, latchDown);
   UpdateTitle();
