@@ -113,9 +113,7 @@ void UpdateEncounter() {
 static void EndRun() {
   endingStep = 4;
   RequestScene(SceneTitle);
-  clearedFlags[playMode] = 1;
-  if (bestScores[playMode] < score) bestScores[playMode] = static_cast<int32_t>(score);
-  SaveDataFiles();
+  RecordResult();
   // Buttons still held must not act on the title.
   latchButton1 = 1;
   latchButton2 = 1;
