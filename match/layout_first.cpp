@@ -69,20 +69,10 @@ void LayoutDoorGuard() {
   LoadTileGrid(kDoorGuardGrid);
   PlacePlayer(304, 336, FacingRight);
 
-  opponent.kind = OpponentDoorGuard;
-  opponent.state = 1;  // coming down from the top level
-  opponent.hp = HpImmune;
-  opponent.blink = 1.0;
-  opponent.x = 304;
-  opponent.y = 48;
-  opponent.w = 32;
-  opponent.h = 48;
-  opponent.facing = FacingLeft;
+  // Her first descent from the top level, speeding up as she comes.
+  PlaceOpponent(OpponentDoorGuard, 1, HpImmune, 304, 48, 32, 48, FacingLeft);
   opponent.vy = 100;
   opponent.param2 = 100;
-  opponent.timer = 0;
-  opponent.timer2 = 0;
-  opponent.timer3 = 0;
 
   door.state = DoorTwoKeys;
   door.x = 304;
@@ -200,18 +190,8 @@ void LayoutDollUser() {
   LoadTileGrid(kDollUserGrid);
   PlacePlayer(544, 336, FacingLeft);
 
-  opponent.kind = OpponentDollUser;
-  opponent.state = 1;  // asleep until the player enters gap 2
-  opponent.hp = 3;
-  opponent.blink = 1.0;
-  opponent.x = 64;
-  opponent.y = 208;
-  opponent.w = 32;
-  opponent.h = 48;
-  opponent.facing = FacingRight;
-  opponent.timer = 0;
-  opponent.timer2 = 0;
-  opponent.timer3 = 0;
+  // Asleep until the player enters gap 2.
+  PlaceOpponent(OpponentDollUser, 1, 3, 64, 208, 32, 48, FacingRight);
 
   // The top decoy waits for the player to enter gap 0; the bottom one throws.
   PlaceDecoy(objects[0], KindDecoyJumpers, 1, 80, 0);
@@ -344,19 +324,8 @@ void LayoutHistory() {
   LoadTileGrid(kHistoryGrid);
   PlacePlayer(288, 272, FacingRight);
 
-  opponent.kind = OpponentHistory;
-  opponent.state = 1;
-  opponent.hp = 3;
-  opponent.blink = 1.0;
-  opponent.x = 304;
-  opponent.y = 48;
-  opponent.w = 32;
-  opponent.h = 48;
-  opponent.facing = FacingLeft;
+  PlaceOpponent(OpponentHistory, 1, 3, 304, 48, 32, 48, FacingLeft);
   opponent.vy = 30;
-  opponent.timer = 0;
-  opponent.timer2 = 0;
-  opponent.timer3 = 0;
   opponent.param2 = 40;  // the height she hovers about
 
   PlaceWalkers(kHistoryWalkers, CountOf(kHistoryWalkers));

@@ -12,6 +12,22 @@ void PlacePlayer(double x, double y, int32_t facing) {
   player.facing = facing;
 }
 
+void PlaceOpponent(int32_t kind, int32_t state, int32_t hp, double x, double y, double w, double h,
+                   int32_t facing) {
+  opponent.kind = kind;
+  opponent.state = state;
+  opponent.hp = hp;
+  opponent.blink = 1.0;
+  opponent.x = x;
+  opponent.y = y;
+  opponent.w = w;
+  opponent.h = h;
+  opponent.facing = facing;
+  opponent.timer = 0;
+  opponent.timer2 = 0;
+  opponent.timer3 = 0;
+}
+
 void PlaceWalkers(const WalkerRow* rows, int count) {
   for (int i = 0; i < count; ++i) {
     Actor& a = objects[rows[i].slot];

@@ -11,6 +11,10 @@ constexpr int CountOf(const T (&)[N]) {
 // The player's start: standing, 1 hit point, at (x, y).
 void PlacePlayer(double x, double y, int32_t facing);
 
+// The opponent: normal and hittable, her timers at 0.
+void PlaceOpponent(int32_t kind, int32_t state, int32_t hp, double x, double y, double w, double h,
+                   int32_t facing);
+
 // A walker: state 1, 32 x 32, hp 1; vx is the size of its speed.
 struct WalkerRow {
   int slot;
