@@ -6,10 +6,14 @@
 #include "match/rules.h"
 #include "match/state.h"
 
+namespace {
+
 enum CloudFistState : int32_t { CloudPatrol = 1, CloudHit = 2, CloudRecover = 3 };
 
-constexpr int kFistCount = 3;      // slots 0 to 2
-constexpr int kFirstSmash = 3;     // slots 3 to 6
+constexpr int kFistCount = 3;   // slots 0 to 2
+constexpr int kFirstSmash = 3;  // slots 3 to 6
+
+}  // namespace
 
 static void SendVolley() {
   DifficultyTier tier = CurrentTier();

@@ -5,7 +5,11 @@
 #include "match/random.h"
 #include "match/state.h"
 
+namespace {
+
 enum DollUserState : int32_t { DollAsleep = 1, DollWindUp = 2, DollAim = 3, DollFollowThrough = 4 };
+
+}  // namespace
 
 // Her dolls share the decoys' four slots; with all four out she throws none.
 static const int kThrowSlots[] = {3, 4, 5, 6};

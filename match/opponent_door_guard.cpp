@@ -7,6 +7,8 @@
 #include "match/rules.h"
 #include "match/state.h"
 
+namespace {
+
 enum DoorGuardState : int32_t {
   GuardDescend = 1,
   GuardWait = 2,
@@ -19,10 +21,12 @@ enum DoorGuardState : int32_t {
   GuardHop = 9,
 };
 
-constexpr double kFloorY = 336;   // her top on the lower level
-constexpr double kLedgeY = 240;   // on the middle ledge
-constexpr double kTopY = 48;      // on the top level
+constexpr double kFloorY = 336;  // her top on the lower level
+constexpr double kLedgeY = 240;  // on the middle ledge
+constexpr double kTopY = 48;     // on the top level
 constexpr double kShotSpeed = 180;
+
+}  // namespace
 
 static void Fly(double dt) {
   opponent.x += opponent.vx * dt;

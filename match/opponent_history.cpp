@@ -5,7 +5,11 @@
 #include "match/rules.h"
 #include "match/state.h"
 
+namespace {
+
 enum HistoryState : int32_t { HistoryRest = 1, HistoryWaveFalling = 2, HistoryWaveLeaving = 3 };
+
+}  // namespace
 
 // The wave's column by the player's x: each bound belongs to the next column.
 static double WaveColumnX() {

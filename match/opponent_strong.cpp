@@ -9,6 +9,8 @@
 #include "match/rules.h"
 #include "match/state.h"
 
+namespace {
+
 enum StrongState : int32_t {
   StrongStand = 1,
   StrongLaps = 2,
@@ -18,9 +20,16 @@ enum StrongState : int32_t {
   StrongLeapBack = 6,
 };
 
-enum BoulderState : int32_t { BoulderAbsent = 0, BoulderPresent = 1, BoulderSinking = 3, BoulderFading = 4 };
+enum BoulderState : int32_t {
+  BoulderAbsent = 0,
+  BoulderPresent = 1,
+  BoulderSinking = 3,
+  BoulderFading = 4,
+};
 
 constexpr double kFloorTop = 352;
+
+}  // namespace
 
 static void Stand(double dt) {
   opponent.timer += dt;

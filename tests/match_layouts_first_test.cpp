@@ -129,7 +129,8 @@ TEST_P(LayoutTable, WhatThePlayerFinds) {
   EXPECT_EQ(LiveObjects(), c.liveObjects);
   for (int i = 0; i < c.cellCount; ++i) {
     const CellCase& cell = c.cells[i];
-    EXPECT_EQ(tileMap[cell.column][cell.row], cell.tile) << "cell " << cell.column << "," << cell.row;
+    EXPECT_EQ(tileMap[cell.column][cell.row], cell.tile)
+        << "cell " << cell.column << "," << cell.row;
   }
   EXPECT_EQ(LivePickups(), c.livePickups);
 
@@ -156,7 +157,9 @@ TEST_P(LayoutTable, WhatThePlayerFinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, LayoutTable, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return info.param.name;
+                         });
 
 TEST(TileGrid, RowsRunDownAndCharactersAcross) {
   static const char* const grid[kGridRows] = {
