@@ -9,25 +9,19 @@
 #include "match/opponents.h"
 #include "match/random.h"
 #include "match/state.h"
+#include "tests/support/match_arena.h"
 
 namespace {
 
 void CloudFistArena(int32_t index, int32_t hp) {
-  for (Actor& a : objects) a = Actor{};
+  BuildEmptyArena(0);
+  ClearMatchRecords();
   for (int i = 0; i <= 2; ++i) objects[i].kind = KindFist;
   for (int i = 3; i <= 6; ++i) objects[i].kind = KindFistSmash;
   opponentId = OpponentCloudFist;
   matchIndex = index;
   playMode = ModeNormal;
-  player = Actor{};
-  player.state = PlayerStand;
-  player.x = 64;
-  player.y = 304;
-  player.w = 32;
-  player.h = 48;
-  player.hp = 1;
-  player.blink = 1.0;
-  opponent = Actor{};
+  PlacePlayerStanding(64, 304);
   opponent.kind = OpponentCloudFist;
   opponent.state = 1;
   opponent.hp = hp;

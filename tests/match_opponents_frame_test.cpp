@@ -13,31 +13,16 @@
 #include "match/opponents.h"
 #include "match/random.h"
 #include "match/state.h"
+#include "tests/support/match_arena.h"
 
 namespace {
 
 // An empty walled arena, the player standing at (300, 336), the opponent of
 // `id` away at the left in a state that does nothing (99).
 void BareArena(int32_t id) {
-  for (int c = 0; c < kMapColumns; ++c) {
-    for (int r = 0; r < kMapRows; ++r) {
-      bool inner = c >= 1 && c <= 18 && r >= 1 && r <= 12;
-      tileMap[c][r] = inner ? TileEmpty : TileWall;
-    }
-  }
-  for (Actor& a : objects) a = Actor{};
-  for (Actor& d : debris) d = Actor{};
-  for (Lift& l : lifts) l = Lift{};
-  boulder = Actor{};
-  player = Actor{};
-  player.state = PlayerStand;
-  player.x = 300;
-  player.y = 336;
-  player.w = 32;
-  player.h = 48;
-  player.hp = 1;
-  player.blink = 1.0;
-  opponent = Actor{};
+  BuildEmptyArena(0);
+  ClearMatchRecords();
+  PlacePlayerStanding(300, 336);
   opponent.kind = id;
   opponent.state = 99;
   opponent.hp = 3;
@@ -55,7 +40,6 @@ void BareArena(int32_t id) {
   playMode = ModeNormal;
   matchIndex = 4;
   blockBreakRequest = 0;
-  liftIndex = 0;
   frameDt = 1.0 / 64;
 }
 

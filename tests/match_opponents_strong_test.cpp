@@ -11,6 +11,7 @@
 #include "match/opponents.h"
 #include "match/random.h"
 #include "match/state.h"
+#include "tests/support/match_arena.h"
 
 namespace {
 
@@ -23,22 +24,14 @@ const char* const kStrongGrid[kGridRows] = {
 };
 
 void StrongArena(int32_t index) {
-  for (int c = 0; c < kMapColumns; ++c)
-    for (int r = 0; r < kMapRows; ++r) tileMap[c][r] = TileWall;
+  BuildEmptyArena(0);
   LoadTileGrid(kStrongGrid);
-  for (Actor& a : objects) a = Actor{};
+  ClearMatchRecords();
   opponentId = OpponentStrong;
   matchIndex = index;
   playMode = ModeNormal;
-  player = Actor{};
-  player.state = PlayerStand;
-  player.x = 176;
-  player.y = 304;
-  player.w = 32;
-  player.h = 48;
-  player.hp = 1;
+  PlacePlayerStanding(176, 304);
   player.blink = 0.5;  // out of reach of a touch
-  opponent = Actor{};
   opponent.kind = OpponentStrong;
   opponent.state = 1;
   opponent.hp = 3;
@@ -48,7 +41,6 @@ void StrongArena(int32_t index) {
   opponent.w = 32;
   opponent.h = 52;
   opponent.facing = FacingLeft;
-  boulder = Actor{};
   boulder.w = boulder.h = 96;
   boulder.vx = 24;
   for (int i = 0; i <= 14; ++i) {
