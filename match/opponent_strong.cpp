@@ -131,6 +131,19 @@ static void Push(double dt) {
     herPoint = opponent.x + opponent.w - 2;
     boulderPoint = boulder.x - 2;
   }
+  // Landed too low, the pair finds no pit in the row under its feet: the
+  // border wall stops the boulder's leading point rather than letting both
+  // leave the arena.
+  const double leftWall = kTileSize;
+  const double rightWall = (kMapColumns - 1) * kTileSize - 1;
+  if (boulderPoint < leftWall) {
+    boulder.x += leftWall - boulderPoint;
+    boulderPoint = leftWall;
+  }
+  if (boulderPoint > rightWall) {
+    boulder.x -= boulderPoint - rightWall;
+    boulderPoint = rightWall;
+  }
   if (TileAtPoint(herPoint, footY) == TileEmpty) {
     opponent.state = StrongFall;
     boulder.state = BoulderFading;

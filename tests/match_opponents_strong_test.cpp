@@ -378,20 +378,32 @@ TEST(Strong, FallEventsAreNotRaisedForADownedPlayer) {
     UpdateOpponent();
     EXPECT_EQ(opponent.hp, hp - 1);
     EXPECT_EQ(commentShown, 0);
-    if (hp == 1) EXPECT_EQ(opponent.vx, -300);
+    if (hp == 1) {
+      EXPECT_EQ(opponent.vx, -300);
+    }
   }
 }
 
-TEST(Strong, LandingTooLowPushesOnAgainstTheBorderWithoutLeavingTheMap) {
+TEST(Strong, LandingTooLowStopsThePairAtTheBorderWall) {
   // At a low frame rate her leap can end with her feet in row 12, where the
-  // floor has no empty cell: the pair pushes on, reading walls past the map.
-  StrongArena(4);
-  opponent.y = 332;
-  Pushing(FacingLeft, 272);
-  frameDt = 1.0 / 16;
-  for (int i = 0; i < 16 * 60; ++i) UpdateOpponent();
-  EXPECT_EQ(opponent.state, 4);
-  EXPECT_LT(boulder.x, -1000);
+  // floor has no empty cell: the border wall stops the pair inside the arena.
+  struct Case {
+    int32_t facing;
+    double boulderX;
+  };
+  // The boulder's leading point stops in the last inner column.
+  const Case cases[] = {{FacingLeft, 32 + 2 - 96}, {FacingRight, 607 + 2}};
+  for (const Case& c : cases) {
+    StrongArena(4);
+    opponent.y = 332;
+    Pushing(c.facing, 272);
+    frameDt = 1.0 / 16;
+    for (int i = 0; i < 16 * 60; ++i) UpdateOpponent();
+    EXPECT_EQ(opponent.state, 4);
+    EXPECT_EQ(boulder.x, c.boulderX);
+    EXPECT_GE(opponent.x, 0);
+    EXPECT_LE(opponent.x + opponent.w, 640);
+  }
 }
 
 TEST(Strong, BoulderFadesEvenWhileSheIsGoneAndOnlyInHerMatch) {
