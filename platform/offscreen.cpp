@@ -44,6 +44,18 @@ HRESULT SaveCapturedFrame(const char* path) {
   return SavePng(path, kFrameWidth, kFrameHeight, frame);
 }
 
+HRESULT WriteStandInAtlas(const char* path) {
+  static uint32_t texels[kMaxTextureSize * kMaxTextureSize];
+  for (int32_t y = 0; y < kMaxTextureSize; ++y) {
+    for (int32_t x = 0; x < kMaxTextureSize; ++x) {
+      const bool line = x % 32 == 0 || y % 32 == 0;
+      const bool mark = x % 4 == 0 && y % 4 == 0;
+      texels[y * kMaxTextureSize + x] = line ? 0xFF404040u : mark ? 0xFF909090u : 0xFFC8C8C8u;
+    }
+  }
+  return SavePng(path, kMaxTextureSize, kMaxTextureSize, texels);
+}
+
 static HRESULT TryDevices(IDirect3D9* d3d, D3DPRESENT_PARAMETERS* params,
                           IDirect3DDevice9** device) {
   struct Try {

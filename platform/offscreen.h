@@ -22,6 +22,10 @@ HRESULT SaveCapturedFrame(const char* path);
 // Writes 0xAARRGGBB pixels as an RGBA PNG file.
 HRESULT SavePng(const char* path, int32_t width, int32_t height, const uint32_t* pixels);
 
+// A plain stand-in for the atlas when the real one is missing: a grey grid
+// of 32-pixel cells, so placed pictures still show.
+HRESULT WriteStandInAtlas(const char* path);
+
 // The objects a headless frame needs, made as the game's own set-up makes them:
 // a windowed device, the atlas with the white colour key, the sprite batch and
 // the 16-pixel Shift-JIS font.
