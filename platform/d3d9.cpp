@@ -53,6 +53,12 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND, DWORD,
   if (platformFaults.hardwareDevice && type == D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return D3DERR_NOTAVAILABLE;
 
+  // With no display SDL would stand a texture in for the window's pixels and
+  // allocate on every Present; the offscreen driver's own framebuffer does not.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && SDL_strcmp(driver, "offscreen") == 0) {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
   int w = params->BackBufferWidth != 0 ? static_cast<int>(params->BackBufferWidth) : kLogicalWidth;
   int h = params->BackBufferHeight != 0 ? static_cast<int>(params->BackBufferHeight) : kLogicalHeight;
   // Full screen keeps the desktop's mode; the 640 x 480 picture is scaled into it.
@@ -191,8 +197,10 @@ uint32_t IDirect3DTexture9::AddRef() { return static_cast<uint32_t>(++refs); }
 uint32_t IDirect3DTexture9::Release() {
   int32_t left = --refs;
   if (left == 0) {
-    if (uploaded != nullptr && uploadedGeneration == device->generation) {
-      SDL_DestroyTexture(uploaded);
+    if (uploadedGeneration == device->generation) {
+      for (SDL_Texture* t : uploaded) {
+        if (t != nullptr) SDL_DestroyTexture(t);
+      }
     }
     delete[] texels;
     if (pool != D3DPOOL_MANAGED) device->resetBlockers -= 1;
@@ -202,18 +210,19 @@ uint32_t IDirect3DTexture9::Release() {
   return static_cast<uint32_t>(left);
 }
 
-SDL_Texture* UploadedTexture(IDirect3DTexture9* texture) {
+SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use) {
   IDirect3DDevice9* device = texture->device;
-  if (texture->uploaded != nullptr && texture->uploadedGeneration == device->generation) {
-    return texture->uploaded;
+  if (texture->uploadedGeneration != device->generation) {
+    // The renderer these belonged to is gone, and its textures with it.
+    for (SDL_Texture*& t : texture->uploaded) t = nullptr;
+    texture->uploadedGeneration = device->generation;
   }
-  texture->uploaded = nullptr;
-  SDL_Texture* t = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STATIC, texture->width, texture->height);
+  SDL_Texture*& t = texture->uploaded[use];
+  if (t != nullptr) return t;
+  t = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                        texture->width, texture->height);
   if (t == nullptr) return nullptr;
   SDL_UpdateTexture(t, nullptr, texture->texels, texture->width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  texture->uploaded = t;
-  texture->uploadedGeneration = device->generation;
   return t;
 }

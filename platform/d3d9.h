@@ -76,7 +76,10 @@ struct IDirect3DTexture9 {
   int32_t width, height;
   uint32_t* texels;  // 0xAARRGGBB, row after row
   D3DPOOL pool;      // a texture outside the managed pool must go before a Reset
-  SDL_Texture* uploaded;
+  // Copies in the renderer for opaque and for translucent draws: the
+  // software renderer sets up its blit again, at the cost of an allocation,
+  // whenever a picture switches between the two.
+  SDL_Texture* uploaded[2];
   uint32_t uploadedGeneration;
 
   uint32_t AddRef();

@@ -233,7 +233,7 @@ int32_t ID3DXFont::DrawTextA(ID3DXSprite* sprite, const char* text, int32_t coun
     const float y1 = y0 + static_cast<float>(source.bottom);
     const D3DXVECTOR3 corners[4] = {TransformPoint(m, x0, y0), TransformPoint(m, x1, y0),
                                     TransformPoint(m, x0, y1), TransformPoint(m, x1, y1)};
-    DrawTexturedQuad(device, texture, w, h, source, corners, colour);
+    DrawTexturedQuad(device, texture, w, h, source, corners, colour, IsPlainTransform(m));
   }
   if (!cached) SDL_DestroyTexture(texture);
   return h;

@@ -41,7 +41,7 @@ D3DXVECTOR3 TransformPoint(const D3DXMATRIX& m, float x, float y) {
 
 void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t texWidth,
                       int32_t texHeight, const RECT& source, const D3DXVECTOR3 corners[4],
-                      D3DCOLOR colour) {
+                      D3DCOLOR colour, bool plain) {
   const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                     static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 24)};
   const float u0 = static_cast<float>(source.left) / static_cast<float>(texWidth);
@@ -54,11 +54,23 @@ void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t te
       {{corners[2].x, corners[2].y}, c, {u0, v1}},
       {{corners[3].x, corners[3].y}, c, {u1, v1}},
   };
-  // The two triangles share the diagonal from the top-left corner, the order
-  // in which the software renderer knows an unturned picture for one
-  // rectangle and blits it texel for pixel.
-  static const int indices[6] = {0, 1, 3, 0, 3, 2};
-  SDL_RenderGeometry(device->renderer, texture, v, 4, indices, 6);
+  // Sharing the diagonal from the top-left corner, the two triangles of a
+  // plain picture are known by the software renderer for one rectangle and
+  // blitted texel for pixel. A turned or scaled picture goes one triangle at
+  // a time, which keeps it off that path: there a quarter turn comes out
+  // unturned, and a scaled blit alternating with plain ones sets up the
+  // texture's blit again, and allocates, every time.
+  static const int rectangle[6] = {0, 1, 3, 0, 3, 2};
+  if (plain) {
+    SDL_RenderGeometry(device->renderer, texture, v, 4, rectangle, 6);
+    return;
+  }
+  SDL_RenderGeometry(device->renderer, texture, v, 4, rectangle, 3);
+  SDL_RenderGeometry(device->renderer, texture, v, 4, rectangle + 3, 3);
+}
+
+bool IsPlainTransform(const D3DXMATRIX& m) {
+  return m.m[0][0] == 1.0f && m.m[1][1] == 1.0f && m.m[0][1] == 0.0f && m.m[1][0] == 0.0f;
 }
 
 HRESULT D3DXCreateSprite(IDirect3DDevice9* device, ID3DXSprite** sprite) {
@@ -116,14 +128,15 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
                                   TransformPoint(transform, x1, y0),
                                   TransformPoint(transform, x0, y1),
                                   TransformPoint(transform, x1, y1)};
-  SDL_Texture* t = UploadedTexture(texture);
+  SDL_Texture* t = UploadedTexture(texture, (colour >> 24) != 0xFF ? UseTranslucent : UseOpaque);
   if (t == nullptr) return E_FAIL;
   SDL_BlendMode wanted = (flags & D3DXSPRITE_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   SDL_BlendMode current;
   if (SDL_GetTextureBlendMode(t, &current) == 0 && current != wanted) {
     SDL_SetTextureBlendMode(t, wanted);
   }
-  DrawTexturedQuad(device, t, texture->width, texture->height, src, corners, colour);
+  DrawTexturedQuad(device, t, texture->width, texture->height, src, corners, colour,
+                   IsPlainTransform(transform));
   return S_OK;
 }
 

@@ -151,7 +151,8 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* path,
   made->texels = picture.texels;
   made->pool = pool;
   if (pool != D3DPOOL_MANAGED) device->resetBlockers += 1;
-  UploadedTexture(made);
+  UploadedTexture(made, UseOpaque);
+  UploadedTexture(made, UseTranslucent);
   *texture = made;
   return S_OK;
 }
