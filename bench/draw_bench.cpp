@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 
 #include "draw/frame.h"
@@ -15,40 +14,7 @@
 #include "host/graphics.h"
 #include "platform/graphics_record.h"
 #include "platform/offscreen.h"
-
-// ---- Counting every allocation of the program, SDL's included ----------------
-
-extern "C" void* __libc_malloc(size_t);
-extern "C" void* __libc_calloc(size_t, size_t);
-extern "C" void* __libc_realloc(void*, size_t);
-extern "C" void __libc_free(void*);
-
-static long allocations = 0;
-
-extern "C" void* malloc(size_t n) {
-  allocations += 1;
-  return __libc_malloc(n);
-}
-extern "C" void* calloc(size_t n, size_t size) {
-  allocations += 1;
-  return __libc_calloc(n, size);
-}
-extern "C" void* realloc(void* p, size_t n) {
-  allocations += 1;
-  return __libc_realloc(p, n);
-}
-extern "C" void free(void* p) { __libc_free(p); }
-
-void* operator new(size_t n) {
-  void* p = malloc(n);
-  if (p == nullptr) throw std::bad_alloc();
-  return p;
-}
-void* operator new[](size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { free(p); }
-void operator delete[](void* p) noexcept { free(p); }
-void operator delete(void* p, size_t) noexcept { free(p); }
-void operator delete[](void* p, size_t) noexcept { free(p); }
+#include "tests/support/allocation_count.h"
 
 // ---- The graphics -------------------------------------------------------------
 
@@ -126,7 +92,7 @@ void DrawBusyFrame(int frame) {
 
 void ReportAllocations(benchmark::State& state, long before, long frames) {
   state.counters["allocs_per_frame"] =
-      frames > 0 ? static_cast<double>(allocations - before) / static_cast<double>(frames) : 0.0;
+      frames > 0 ? static_cast<double>(allocationCount - before) / static_cast<double>(frames) : 0.0;
 }
 
 void BM_BusyFrame(benchmark::State& state) {
@@ -136,7 +102,7 @@ void BM_BusyFrame(benchmark::State& state) {
   }
   for (int i = 0; i < 10; ++i) DrawBusyFrame(i);  // every text shown once
   ClearGraphicsRecord();
-  const long before = allocations;
+  const long before = allocationCount;
   long frames = 0;
   for (auto _ : state) DrawBusyFrame(static_cast<int>(frames++));
   ReportAllocations(state, before, frames);
@@ -156,7 +122,7 @@ void BM_DrawFrame(benchmark::State& state) {
   currentScene = static_cast<int32_t>(state.range(0));
   for (int i = 0; i < 10; ++i) DrawFrame();
   ClearGraphicsRecord();
-  const long before = allocations;
+  const long before = allocationCount;
   long frames = 0;
   for (auto _ : state) {
     DrawFrame();
