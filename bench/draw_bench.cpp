@@ -32,12 +32,7 @@ bool StartGraphics() {
     WriteStandInAtlas(atlas.c_str());
   }
   if (FAILED(CreateOffscreenGraphics(atlas.c_str(), &graphics))) return false;
-  d3d = graphics.d3d;
-  d3dDevice = graphics.device;
-  presentParams = graphics.params;
-  atlasTexture = graphics.atlas;
-  sprite = graphics.sprite;
-  textFont = graphics.font;
+  UseGraphics(graphics);
   return true;
 }
 

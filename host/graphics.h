@@ -17,3 +17,9 @@ extern D3DPRESENT_PARAMETERS presentParams;  // kept for every Reset
 extern IDirect3DTexture9* atlasTexture;      // game/bitmap.png
 extern ID3DXSprite* sprite;                  // the one sprite batch
 extern ID3DXFont* textFont;                  // the 16-pixel Shift-JIS font of all texts
+
+struct OffscreenGraphics;
+// Puts objects made for a headless run into the globals, and nulls them again
+// (the objects themselves stay with their maker).
+void UseGraphics(const OffscreenGraphics& graphics);
+void ForgetGraphics();

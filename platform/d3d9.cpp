@@ -226,3 +226,9 @@ SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
 }
+
+void HoldDeviceObjects(IDirect3DDevice9* device, bool* ready, bool hold) {
+  if (*ready == hold) return;
+  *ready = hold;
+  device->resetBlockers += hold ? 1 : -1;
+}

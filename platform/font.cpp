@@ -83,8 +83,7 @@ HRESULT D3DXCreateFontA(IDirect3DDevice9* device, int32_t height, UINT, UINT, UI
   made->face = face;
   made->converter = converter;
   made->height = height;
-  made->ready = true;
-  device->resetBlockers += 1;
+  HoldDeviceObjects(device, &made->ready, true);
   *font = made;
   return S_OK;
 }
@@ -111,18 +110,12 @@ static void FreeEntry(FontCacheEntry& e) {
 
 HRESULT ID3DXFont::OnLostDevice() {
   for (FontCacheEntry& e : cache) FreeEntry(e);
-  if (ready) {
-    ready = false;
-    device->resetBlockers -= 1;
-  }
+  HoldDeviceObjects(device, &ready, false);
   return S_OK;
 }
 
 HRESULT ID3DXFont::OnResetDevice() {
-  if (!ready) {
-    ready = true;
-    device->resetBlockers += 1;
-  }
+  HoldDeviceObjects(device, &ready, true);
   return S_OK;
 }
 

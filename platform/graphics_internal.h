@@ -18,6 +18,10 @@ void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t te
                       int32_t texHeight, const RECT& source, const D3DXVECTOR3 corners[4],
                       D3DCOLOR colour, bool plain);
 
+// An object takes (hold) or lets go of device memory that must be gone
+// before a Reset; `ready` records which.
+void HoldDeviceObjects(IDirect3DDevice9* device, bool* ready, bool hold);
+
 // Neither turns nor scales (it may move).
 bool IsPlainTransform(const D3DXMATRIX& m);
 

@@ -82,8 +82,7 @@ HRESULT D3DXCreateSprite(IDirect3DDevice9* device, ID3DXSprite** sprite) {
   made->refs = 1;
   made->device = device;
   device->AddRef();
-  made->ready = true;
-  device->resetBlockers += 1;
+  HoldDeviceObjects(device, &made->ready, true);
   D3DXMatrixIdentity(&made->transform);
   *sprite = made;
   return S_OK;
@@ -162,17 +161,11 @@ HRESULT ID3DXSprite::End() {
 
 HRESULT ID3DXSprite::OnLostDevice() {
   begun = false;
-  if (ready) {
-    ready = false;
-    device->resetBlockers -= 1;
-  }
+  HoldDeviceObjects(device, &ready, false);
   return S_OK;
 }
 
 HRESULT ID3DXSprite::OnResetDevice() {
-  if (!ready) {
-    ready = true;
-    device->resetBlockers += 1;
-  }
+  HoldDeviceObjects(device, &ready, true);
   return S_OK;
 }

@@ -137,10 +137,7 @@ TEST_F(Digits, DrawnDigitsShowTheirCellsOnScreen) {
   BeginTestFrame();
   DrawDigits(9, 1, largeDigitGlyphs, 300, 400, kOpaque, ZerosDrawn);
   EndTestFrame();
-  int32_t x = 0, y = 0;
-  ASSERT_TRUE(TestAtlasPosition(CapturedPixel(305, 410), &x, &y));
-  EXPECT_EQ(x, 560 + 16 * 9 + 5);
-  EXPECT_EQ(y, 344 + 10);
+  EXPECT_TRUE(ShowsTexel(305, 410, 560 + 16 * 9 + 5, 344 + 10));
 }
 
 }  // namespace

@@ -63,10 +63,7 @@ TEST_F(Transforms, UnturnedPictureLandsExactlyOnItsBox) {
   const SpriteDrawRecord& d = RecordedSpriteDraw(0);
   EXPECT_EQ(d.position.x, 104.0f);
   EXPECT_EQ(d.position.y, 68.0f);
-  int32_t x = 0, y = 0;
-  ASSERT_TRUE(TestAtlasPosition(CapturedPixel(104, 68), &x, &y));
-  EXPECT_EQ(x, 100);
-  EXPECT_EQ(y, 100);
+  EXPECT_TRUE(ShowsTexel(104, 68, 100, 100));
 }
 
 TEST_F(Transforms, QuarterTurnIsClockwiseOnTheScreen) {
@@ -74,10 +71,8 @@ TEST_F(Transforms, QuarterTurnIsClockwiseOnTheScreen) {
   DrawRotatedSprite(200, 300, 32, 16, 320, 240, kPi / 2, kOpaque);
   EndTestFrame();
   // The picture's top-left corner goes to the top-right of the turned box.
-  int32_t x = 0, y = 0;
-  ASSERT_TRUE(TestAtlasPosition(CapturedPixel(325, 227), &x, &y));
-  EXPECT_LE(std::abs(x - 203), 1);
-  EXPECT_LE(std::abs(y - 303), 1);
+  EXPECT_TRUE(ShowsTexel(325, 227, 203, 303, 1));
+  EXPECT_TRUE(ShowsTexel(313, 254, 230, 314, 1));
   // The turned box is 16 wide and 32 high.
   EXPECT_NE(CapturedPixel(313, 225), 0xFF0000FFu);
   EXPECT_EQ(CapturedPixel(310, 240), 0xFF0000FFu);
@@ -118,10 +113,7 @@ TEST_F(Transforms, DoubledPictureCoversTwiceItsBox) {
   EXPECT_NE(CapturedPixel(246, 246), 0xFF0000FFu);
   EXPECT_EQ(CapturedPixel(182, 216), 0xFF0000FFu);
   EXPECT_EQ(CapturedPixel(250, 216), 0xFF0000FFu);
-  int32_t x = 0, y = 0;
-  ASSERT_TRUE(TestAtlasPosition(CapturedPixel(216 + 9, 216 + 9), &x, &y));
-  EXPECT_LE(std::abs(x - 84), 1);
-  EXPECT_LE(std::abs(y - 84), 1);
+  EXPECT_TRUE(ShowsTexel(216 + 9, 216 + 9, 84, 84, 1));
 }
 
 TEST(Matrices, StandardRotationAndScaling) {

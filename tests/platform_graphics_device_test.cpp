@@ -38,8 +38,7 @@ class Device : public GraphicsTest {
     d3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
   }
   bool PictureShows() {
-    int32_t x = 0, y = 0;
-    return TestAtlasPosition(CapturedPixel(55, 65), &x, &y) && x == 305 && y == 205;
+    return ShowsTexel(55, 65, 305, 205);
   }
 };
 

@@ -32,10 +32,7 @@ TEST_F(ReadBack, PictureTexelsLandAtTheirScreenPlaces) {
   const Case cases[] = {{100, 50, 200, 300}, {131, 50, 231, 300}, {100, 73, 200, 323},
                         {131, 73, 231, 323}, {115, 60, 215, 310}};
   for (const Case& c : cases) {
-    int32_t x = -1, y = -1;
-    ASSERT_TRUE(TestAtlasPosition(CapturedPixel(c.sx, c.sy), &x, &y)) << c.sx << "," << c.sy;
-    EXPECT_EQ(x, c.ax);
-    EXPECT_EQ(y, c.ay);
+    EXPECT_TRUE(ShowsTexel(c.sx, c.sy, c.ax, c.ay));
   }
   // Just outside the picture the blue shows.
   EXPECT_EQ(CapturedPixel(99, 50), kBlue);
@@ -49,10 +46,7 @@ TEST_F(ReadBack, LaterPicturesCoverEarlierOnes) {
   DrawPicture(0, 0, 16, 16, 10, 10, kOpaque);
   DrawPicture(512, 512, 16, 16, 18, 18, kOpaque);
   EndTestFrame();
-  int32_t x = 0, y = 0;
-  ASSERT_TRUE(TestAtlasPosition(CapturedPixel(20, 20), &x, &y));
-  EXPECT_EQ(x, 514);
-  EXPECT_EQ(y, 514);
+  EXPECT_TRUE(ShowsTexel(20, 20, 514, 514));
 }
 
 TEST_F(ReadBack, AlphaBlendsOverWhatLiesBelow) {

@@ -80,7 +80,9 @@ TEST_F(Font, LineIsCutAtTheRectangleUnlessNotClipped) {
     ASSERT_GT(b.count, 0);
     EXPECT_LE(b.right, c.maxRight) << c.format;
     EXPECT_LE(b.bottom, c.maxBottom) << c.format;
-    if (c.format == DT_NOCLIP) EXPECT_GT(b.right, 150);
+    if (c.format == DT_NOCLIP) {
+      EXPECT_GT(b.right, 150);
+    }
   }
 }
 

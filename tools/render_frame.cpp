@@ -176,12 +176,7 @@ int main(int argc, char** argv) {
                  atlas.c_str(), static_cast<unsigned>(hr));
     return 1;
   }
-  d3d = g.d3d;
-  d3dDevice = g.device;
-  presentParams = g.params;
-  atlasTexture = g.atlas;
-  sprite = g.sprite;
-  textFont = g.font;
+  UseGraphics(g);
 
   SetState(o);
   CaptureFrames(true);
@@ -193,12 +188,8 @@ int main(int argc, char** argv) {
               currentScene, matchIndex, opponentId, playMode, matchAttempt, o.frames,
               graphicsCounts.spriteDraws, graphicsCounts.textDraws, o.out.c_str());
 
+  ForgetGraphics();
   ReleaseOffscreenGraphics(&g);
-  d3d = nullptr;
-  d3dDevice = nullptr;
-  atlasTexture = nullptr;
-  sprite = nullptr;
-  textFont = nullptr;
   if (FAILED(hr)) {
     std::fprintf(stderr, "render_frame: could not write %s\n", o.out.c_str());
     return 1;

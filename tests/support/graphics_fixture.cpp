@@ -1,6 +1,7 @@
 #include "tests/support/graphics_fixture.h"
 
 #include <cstdlib>
+#include <ios>
 
 #include "host/graphics.h"
 #include "platform/faults.h"
@@ -20,6 +21,21 @@ bool TestAtlasPosition(uint32_t pixel, int32_t* x, int32_t* y) {
   *x = static_cast<int32_t>((r << 2) | (g >> 6));
   *y = static_cast<int32_t>(((g & 63) << 4) | (b >> 4));
   return TestAtlasTexel(*x, *y) == (pixel | 0xFF000000u);
+}
+
+::testing::AssertionResult ShowsTexel(int32_t sx, int32_t sy, int32_t ax, int32_t ay,
+                                      int32_t tolerance) {
+  int32_t x = 0, y = 0;
+  const uint32_t pixel = CapturedPixel(sx, sy);
+  if (!TestAtlasPosition(pixel, &x, &y)) {
+    return ::testing::AssertionFailure() << "pixel (" << sx << "," << sy << ") is 0x" << std::hex
+                                         << pixel << ", no atlas texel";
+  }
+  if (std::abs(x - ax) > tolerance || std::abs(y - ay) > tolerance) {
+    return ::testing::AssertionFailure() << "pixel (" << sx << "," << sy << ") shows texel (" << x
+                                         << "," << y << "), not (" << ax << "," << ay << ")";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 std::string TemporaryFolder() {
@@ -46,24 +62,15 @@ const std::string& TestAtlasPath() {
 void GraphicsTest::SetUp() {
   ClearPlatformFaults();
   ASSERT_GE(CreateOffscreenGraphics(TestAtlasPath().c_str(), &graphics), 0);
-  d3d = graphics.d3d;
-  d3dDevice = graphics.device;
-  presentParams = graphics.params;
-  atlasTexture = graphics.atlas;
-  sprite = graphics.sprite;
-  textFont = graphics.font;
+  UseGraphics(graphics);
   CaptureFrames(true);
   ClearGraphicsRecord();
 }
 
 void GraphicsTest::TearDown() {
   CaptureFrames(false);
+  ForgetGraphics();
   ReleaseOffscreenGraphics(&graphics);
-  d3d = nullptr;
-  d3dDevice = nullptr;
-  atlasTexture = nullptr;
-  sprite = nullptr;
-  textFont = nullptr;
   ClearPlatformFaults();
 }
 

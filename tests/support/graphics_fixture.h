@@ -16,6 +16,11 @@ uint32_t TestAtlasTexel(int32_t x, int32_t y);
 // The atlas position a drawn pixel came from; false for a colour no texel has.
 bool TestAtlasPosition(uint32_t pixel, int32_t* x, int32_t* y);
 
+// The captured frame's pixel (sx, sy) shows the test atlas's texel (ax, ay),
+// give or take tolerance texels in each direction.
+::testing::AssertionResult ShowsTexel(int32_t sx, int32_t sy, int32_t ax, int32_t ay,
+                                      int32_t tolerance = 0);
+
 // A fresh temporary folder per call, for files a test writes.
 std::string TemporaryFolder();
 // The path of the test atlas file, written on first use.
