@@ -51,6 +51,15 @@ class PlayerActions : public ::testing::Test {
     opponentId = kind;
   }
 
+  // The spirit in free flight at (x, y).
+  void FreeSpirit(double x, double y, double vx, double vy = 0) {
+    spirit.state = 1;
+    spirit.x = x;
+    spirit.y = y;
+    spirit.vx = vx;
+    spirit.vy = vy;
+  }
+
   void Swing() {
     heldButton2 = 1;
     latchButton2 = 0;
@@ -596,20 +605,14 @@ TEST_F(PlayerActions, SpiritVanishesAfterAWallOrOffScreen) {
 
   // Leaving the screen does not skip the wall test of the same frame.
   SetUp();
-  spirit.state = 1;
-  spirit.x = 640;
-  spirit.y = 200;
-  spirit.vx = 64;
+  FreeSpirit(640, 200, 64);
   UpdatePlayer();
   EXPECT_EQ(spirit.state, 0);
   EXPECT_EQ(spirit.vx, -64);
   EXPECT_EQ(spirit.timer, 0.3);
 
   SetUp();
-  spirit.state = 1;
-  spirit.x = 300;
-  spirit.y = 479;
-  spirit.vy = 100;
+  FreeSpirit(300, 479, 0, 100);
   UpdatePlayer();
   EXPECT_EQ(spirit.state, 0);
 }
