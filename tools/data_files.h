@@ -1,5 +1,5 @@
-// Small file helpers for checking the generated data: reading a file whole, a fresh
-// temporary folder, and running a generator into a folder.
+// Small file helpers for the data generators and their tests: reading and writing a
+// file whole, a fresh temporary folder, and running a generator into a folder.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +12,13 @@
 inline std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
 }
 
 // The data folder the build writes into: from the environment when CTest passes it,

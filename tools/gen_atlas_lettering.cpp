@@ -239,21 +239,15 @@ Image TitleFrame() {
   };
   goldRing(25, 25, 518, 166);
   goldRing(45, 45, 498, 146);
-  // Studs along the top and bottom bands, every 32 pixels.
-  for (int x = 64; x < 496; x += 32)
-    for (int y : {35, 157}) {
-      Image s(544, 200);
-      ShadedEllipse(s, x + 0.5, y + 0.5, 3, 3, MakeRamp(pal::gold));
-      Outline(s);
-      Draw(f, s, 0, 0);
-    }
-  for (int y = 72; y < 144; y += 24)
-    for (int x : {35, 509}) {
-      Image s(544, 200);
-      ShadedEllipse(s, x + 0.5, y + 0.5, 3, 3, MakeRamp(pal::gold));
-      Outline(s);
-      Draw(f, s, 0, 0);
-    }
+  auto stud = [&](int x, int y) {
+    Image s(544, 200);
+    ShadedEllipse(s, x + 0.5, y + 0.5, 3, 3, MakeRamp(pal::gold));
+    Outline(s);
+    Draw(f, s, 0, 0);
+  };
+  // Studs along the top and bottom bands, every 32 pixels, and down the sides.
+  for (int x = 64; x < 496; x += 32) stud(x, 35), stud(x, 157);
+  for (int y = 72; y < 144; y += 24) stud(35, y), stud(509, y);
   // Corner medallions with a red stone, kept inside the side pieces: the top and bottom
   // pieces are drawn twice and must not carry a cut medallion into the middle.
   for (int k = 0; k < 4; ++k) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/data_files.h"
+
 static const int ticksPerQuarter = 768;
 
 struct Event {
@@ -363,10 +365,7 @@ static bool WriteMidi(const std::string& path, const Piece& p) {
     std::vector<uint8_t> chunk = TrackChunk(t, p.endTick);
     b.insert(b.end(), chunk.begin(), chunk.end());
   }
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-  return std::fclose(f) == 0 && ok;
+  return WriteWholeFile(path, b);
 }
 
 int main(int argc, char** argv) {

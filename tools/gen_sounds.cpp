@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/data_files.h"
+
 static const int rate = 44100;
 using Samples = std::vector<double>;
 
@@ -263,10 +265,7 @@ static bool WriteWave(const std::string& path, const std::vector<int16_t>& pcm) 
   PutTag(b, "data");
   Put32(b, dataBytes);
   for (int16_t v : pcm) Put16(b, static_cast<uint16_t>(v));
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-  return std::fclose(f) == 0 && ok;
+  return WriteWholeFile(path, b);
 }
 
 int main(int argc, char** argv) {
