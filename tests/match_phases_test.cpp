@@ -234,7 +234,7 @@ TEST_F(MatchPhases, ClearTallyEndsOnTheExactSum) {
     EXPECT_EQ(nextScene, SceneMatch);
     EXPECT_EQ(matchIndex, 3);
     EXPECT_EQ(matchAttempt, 0);
-    EXPECT_GE(roundClearTime, 7.0);
+    EXPECT_EQ(roundClearTime, 7.0);  // asked for on the frame it reaches 7
 
     // The fade-out holds the tally still: the run moves on by one match only.
     double t = roundClearTime;
@@ -318,7 +318,7 @@ TEST_F(MatchPhases, LastMatchEndsTheRunByMode) {
     StartClear();
     RunUntilRequest(1000);
     EXPECT_EQ(nextScene, c.scene);
-    EXPECT_GE(roundClearTime, 7.5);
+    EXPECT_EQ(roundClearTime, 7.5);
     EXPECT_EQ(matchIndex, 5);
     EXPECT_EQ(bestScores[c.mode], c.bestAfter);
     EXPECT_EQ(clearedFlags[c.mode], c.saved ? 1 : 0);
@@ -363,6 +363,21 @@ TEST_F(MatchPhases, ClearDuringTheLostSequenceStopsItAndWins) {
   for (int i = 0; i < 64; ++i) UpdateMatch();
   EXPECT_EQ(roundLostTime, 2.0);
   RunUntilRequest(1000);
+  EXPECT_EQ(matchIndex, 1);
+
+  // Downed by the time-out and still falling: the clear freezes her and wins.
+  SetUp();
+  timeLeft = 0.1;
+  UpdateMatch();
+  for (int i = 0; i < 8; ++i) UpdateMatch();
+  ASSERT_EQ(player.hp, 0);
+  ASSERT_NE(player.state, PlayerGone);
+  double y = player.y;
+  StartClear();
+  RunUntilRequest(1000);
+  EXPECT_EQ(player.y, y);
+  EXPECT_EQ(roundLostTime, 0);
+  EXPECT_EQ(nextScene, SceneMatch);
   EXPECT_EQ(matchIndex, 1);
 }
 
