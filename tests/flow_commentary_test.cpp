@@ -108,6 +108,35 @@ TEST_F(Commentary, NothingMovesInTheHiddenModeOrWithNothingShown) {
   EXPECT_EQ(commentEvent, CommentOpening);
 }
 
+// Events 20, 22, 24 and 52 come only while still unseen this round; a refused
+// raise leaves the event on screen alone.
+TEST_F(Commentary, OncePerRoundEventsNeedTheirUnseenMark) {
+  struct Case {
+    int32_t event;
+    uint8_t unseen;
+    bool raised;
+    uint8_t unseenAfter;
+  };
+  const Case cases[] = {
+      {20, 1, true, 0},  {20, 0, false, 0}, {22, 1, true, 0}, {22, 0, false, 0},
+      {24, 1, true, 0},  {24, 0, false, 0}, {52, 1, true, 0}, {52, 0, false, 0},
+      {21, 0, true, 0},  {26, 0, true, 0},  {53, 1, true, 1}, {0, 0, true, 0},
+      {100, 1, false, 1}, {-1, 1, false, 1},
+  };
+  for (const Case& c : cases) {
+    Show(CommentPause, 0.75);
+    bool inTable = c.event >= 0 && c.event < kCommentEventCount;
+    if (inTable) commentUnseen[c.event] = c.unseen;
+    RaiseComment(c.event);
+    EXPECT_EQ(commentEvent, c.raised ? c.event : CommentPause) << c.event;
+    EXPECT_EQ(commentTimer, c.raised ? 0 : 0.75) << c.event;
+    EXPECT_EQ(commentShown, 1) << c.event;
+    if (inTable) {
+      EXPECT_EQ(commentUnseen[c.event], c.unseenAfter) << c.event;
+    }
+  }
+}
+
 TEST_F(Commentary, ALaterRaiseReplacesTheEventOnScreen) {
   RaiseComment(CommentPause);
   UpdateCommentary();
