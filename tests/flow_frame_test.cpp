@@ -12,6 +12,7 @@
 #include "host/window.h"
 #include "match/state.h"
 #include "platform/timer.h"
+#include "tests/support/test_audio.h"
 
 namespace {
 
@@ -186,27 +187,10 @@ class SceneMusic : public FrameStep {
  protected:
   void SetUp() override {
     FrameStep::SetUp();
-    ASSERT_GE(CoCreateInstance(CLSID_DirectMusicPerformance, nullptr, CLSCTX_INPROC,
-                               IID_IDirectMusicPerformance8, reinterpret_cast<void**>(&performance)),
-              0);
-    ASSERT_GE(performance->InitAudio(nullptr, nullptr, nullptr, DMUS_APATH_SHARED_STEREOPLUSREVERB, 64,
-                                     DMUS_AUDIOF_ALL, nullptr),
-              0);
-    for (int i = 0; i < soundCount; ++i) {
-      soundSegments[i] = CreateTestSegment(i < 2 ? SegmentMidi : SegmentWave);
-      soundStates[i] = nullptr;
-    }
+    StartTestAudio();
   }
   void TearDown() override {
-    for (int i = 0; i < soundCount; ++i) {
-      if (soundStates[i] != nullptr) soundStates[i]->Release();
-      soundStates[i] = nullptr;
-      soundSegments[i]->Release();
-      soundSegments[i] = nullptr;
-    }
-    performance->CloseDown();
-    performance->Release();
-    performance = nullptr;
+    StopTestAudio();
     FrameStep::TearDown();
   }
 
