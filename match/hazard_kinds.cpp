@@ -29,8 +29,19 @@ static void Glide(Actor& h) {
   h.vy += h.param2 * frameDt;
 }
 
-static bool OverTheMiddle(const Actor& h) {
-  return (h.vx > 0 && h.x > 304) || (h.vx < 0 && h.x < 304);
+// Glides in; true in the frame it comes over the middle and stops there.
+static bool ArrivesOverTheMiddle(Actor& h) {
+  Glide(h);
+  if (!((h.vx > 0 && h.x > 304) || (h.vx < 0 && h.x < 304))) return false;
+  h.state = 2;
+  h.timer = 0;
+  h.timer2 = 0;
+  return true;
+}
+
+static void GlideAway(Actor& h) {
+  Glide(h);
+  Leave(h);
 }
 
 // Sways up and down across the band from 160 to 240, swelling and shrinking.
@@ -64,12 +75,7 @@ static void FreezeFloors() {
 static void UpdateFrost(Actor& h) {
   switch (h.state) {
     case 1:
-      Glide(h);
-      if (OverTheMiddle(h)) {
-        h.state = 2;
-        h.timer = 0;
-        h.timer2 = 0;
-      }
+      ArrivesOverTheMiddle(h);
       break;
     case 2:
       h.timer += frameDt;
@@ -80,8 +86,7 @@ static void UpdateFrost(Actor& h) {
       }
       break;
     case 3:
-      Glide(h);
-      Leave(h);
+      GlideAway(h);
       break;
     default: break;
   }
@@ -136,13 +141,7 @@ static void UpdateBucketGhost(Actor& h) {
 static void UpdateUmbrellaGhost(Actor& h) {
   switch (h.state) {
     case 1:
-      Glide(h);
-      if (OverTheMiddle(h)) {
-        h.state = 2;
-        h.timer = 0;
-        h.timer2 = 0;
-        StartRain();
-      }
+      if (ArrivesOverTheMiddle(h)) StartRain();
       break;
     case 2: {
       h.timer += 9 * frameDt;
@@ -156,8 +155,7 @@ static void UpdateUmbrellaGhost(Actor& h) {
       break;
     }
     case 3:
-      Glide(h);
-      Leave(h);
+      GlideAway(h);
       break;
     default: break;
   }
