@@ -1,12 +1,131 @@
 #include "flow/settings.h"
 
+#include <cstdio>
+
+static const int32_t kDefaultPads[4] = {0, 1, 2, 3};
+// The arrow keys, then Z, X, C and V.
+static const int32_t kDefaultKeys[8] = {203, 205, 200, 208, 44, 45, 46, 47};
+
 int32_t fullscreenSetting = 0;
 int32_t fullscreenAtStart = 0;
-int32_t padConfig[4] = {0, 1, 2, 3};
-// The arrow keys, then Z, X, C and V.
-int32_t keyConfig[8] = {203, 205, 200, 208, 44, 45, 46, 47};
+int32_t padConfig[4] = {kDefaultPads[0], kDefaultPads[1], kDefaultPads[2], kDefaultPads[3]};
+int32_t keyConfig[8] = {kDefaultKeys[0], kDefaultKeys[1], kDefaultKeys[2], kDefaultKeys[3],
+                        kDefaultKeys[4], kDefaultKeys[5], kDefaultKeys[6], kDefaultKeys[7]};
 int32_t clearedFlags[2] = {0, 0};
 int32_t bestScores[2] = {0, 0};
 
-void LoadDataFiles() {}
-void SaveDataFiles() {}
+static const char kWindowFile[] = "game/data_window.dat";
+static const char kConfigFile[] = "game/data_config.dat";
+static const char kSaveFile[] = "game/data_save.dat";
+
+constexpr int kWindowSize = 1;
+constexpr int kConfigSize = 12;
+constexpr int kSaveSize = 6;
+constexpr int kLargestFile = kConfigSize;
+constexpr int32_t kBestScoreLimit = 65535;
+
+// Every value a file does not supply, or supplies out of its range, takes
+// its default.
+
+// Reads up to `size` bytes; returns how many there were. A longer file is
+// read no further, a missing one gives none.
+static int ReadBytes(const char* path, int32_t* bytes, int size) {
+  FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return 0;
+  int count = 0;
+  while (count < size) {
+    int c = std::fgetc(file);
+    if (c == EOF) break;
+    bytes[count++] = c;
+  }
+  std::fclose(file);
+  return count;
+}
+
+// Only the keys the configuration menu can capture: the digit row, the three
+// letter rows and the arrows. Anything else in the file could leave an
+// action with a key no one can press.
+static bool CapturableKey(int32_t code) {
+  return (code >= 2 && code <= 11) || (code >= 16 && code <= 25) || (code >= 30 && code <= 38) ||
+         (code >= 44 && code <= 50) || code == 203 || code == 205 || code == 200 || code == 208;
+}
+
+// The controller has 32 buttons.
+static bool ValidButton(int32_t number) { return number >= 0 && number <= 31; }
+
+static void LoadWindow() {
+  int32_t bytes[kWindowSize];
+  int count = ReadBytes(kWindowFile, bytes, kWindowSize);
+  fullscreenSetting = count == kWindowSize && bytes[0] == 1 ? 1 : 0;
+  fullscreenAtStart = fullscreenSetting;
+}
+
+static void LoadConfig() {
+  int32_t bytes[kConfigSize];
+  int count = ReadBytes(kConfigFile, bytes, kConfigSize);
+  for (int i = 0; i < 4; ++i) {
+    padConfig[i] = i < count && ValidButton(bytes[i]) ? bytes[i] : kDefaultPads[i];
+  }
+  for (int i = 0; i < 8; ++i) {
+    int at = 4 + i;
+    keyConfig[i] = at < count && CapturableKey(bytes[at]) ? bytes[at] : kDefaultKeys[i];
+  }
+}
+
+// Per mode: the cleared byte, then the best score's high and low bytes.
+static void LoadSave() {
+  int32_t bytes[kSaveSize];
+  int count = ReadBytes(kSaveFile, bytes, kSaveSize);
+  for (int mode = 0; mode < 2; ++mode) {
+    int at = 3 * mode;
+    clearedFlags[mode] = at < count && bytes[at] != 0 ? 1 : 0;
+    bestScores[mode] = at + 2 < count ? bytes[at + 1] * 256 + bytes[at + 2] : 0;
+  }
+}
+
+void LoadDataFiles() {
+  LoadWindow();
+  LoadConfig();
+  LoadSave();
+}
+
+// Writes the file whole beside the old one and only then puts it in the old
+// one's place, so a failed or interrupted save leaves the last good file.
+static void WriteFileWhole(const char* path, const int32_t* bytes, int size) {
+  char temporary[64];
+  std::snprintf(temporary, sizeof temporary, "%s.new", path);
+  FILE* file = std::fopen(temporary, "wb");
+  if (file == nullptr) return;
+  bool written = true;
+  for (int i = 0; i < size; ++i) {
+    if (std::fputc(bytes[i] & 0xFF, file) == EOF) written = false;
+  }
+  if (std::fflush(file) != 0) written = false;
+  if (std::fclose(file) != 0) written = false;
+  if (!written || std::rename(temporary, path) != 0) std::remove(temporary);
+}
+
+static int32_t StoredBest(int32_t best) {
+  if (best > kBestScoreLimit) return kBestScoreLimit;
+  if (best < 0) return 0;
+  return best;
+}
+
+void SaveDataFiles() {
+  int32_t bytes[kLargestFile];
+
+  bytes[0] = fullscreenSetting;
+  WriteFileWhole(kWindowFile, bytes, kWindowSize);
+
+  for (int i = 0; i < 4; ++i) bytes[i] = padConfig[i];
+  for (int i = 0; i < 8; ++i) bytes[4 + i] = keyConfig[i];
+  WriteFileWhole(kConfigFile, bytes, kConfigSize);
+
+  for (int mode = 0; mode < 2; ++mode) {
+    int32_t best = StoredBest(bestScores[mode]);
+    bytes[3 * mode] = clearedFlags[mode] != 0 ? 1 : 0;
+    bytes[3 * mode + 1] = best / 256;
+    bytes[3 * mode + 2] = best % 256;
+  }
+  WriteFileWhole(kSaveFile, bytes, kSaveSize);
+}

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "flow/settings.h"
+
+namespace {
+
+const int32_t kDefaultPads[4] = {0, 1, 2, 3};
+const int32_t kDefaultKeys[8] = {203, 205, 200, 208, 44, 45, 46, 47};
+
+using Bytes = std::vector<unsigned char>;
+
+void WriteFile(const char* path, const Bytes& bytes) {
+  FILE* f = std::fopen(path, "wb");
+  ASSERT_NE(f, nullptr);
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+Bytes ReadFile(const char* path) {
+  Bytes bytes;
+  FILE* f = std::fopen(path, "rb");
+  if (f == nullptr) return bytes;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<unsigned char>(c));
+  std::fclose(f);
+  return bytes;
+}
+
+bool Exists(const char* path) {
+  struct stat s;
+  return stat(path, &s) == 0;
+}
+
+// Every test runs in its own fresh working directory with an empty game/.
+class Settings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(getcwd(old_, sizeof old_), nullptr);
+    ASSERT_NE(mkdtemp(dir_), nullptr);
+    ASSERT_EQ(chdir(dir_), 0);
+    ASSERT_EQ(mkdir("game", 0755), 0);
+    Scramble();
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir(old_), 0);
+    std::system((std::string("chmod -R u+w ") + dir_ + "; rm -rf " + dir_).c_str());
+    ResetToDefaults();
+  }
+
+  // Values that no load leaves standing.
+  static void Scramble() {
+    fullscreenSetting = 7;
+    fullscreenAtStart = 7;
+    for (int32_t& p : padConfig) p = 99;
+    for (int32_t& k : keyConfig) k = 999;
+    clearedFlags[0] = clearedFlags[1] = 5;
+    bestScores[0] = bestScores[1] = -5;
+  }
+  static void ResetToDefaults() {
+    fullscreenSetting = fullscreenAtStart = 0;
+    for (int i = 0; i < 4; ++i) padConfig[i] = kDefaultPads[i];
+    for (int i = 0; i < 8; ++i) keyConfig[i] = kDefaultKeys[i];
+    clearedFlags[0] = clearedFlags[1] = 0;
+    bestScores[0] = bestScores[1] = 0;
+  }
+  static void ExpectDefaults() {
+    EXPECT_EQ(fullscreenSetting, 0);
+    EXPECT_EQ(fullscreenAtStart, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(padConfig[i], kDefaultPads[i]);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(keyConfig[i], kDefaultKeys[i]);
+    for (int m = 0; m < 2; ++m) {
+      EXPECT_EQ(clearedFlags[m], 0);
+      EXPECT_EQ(bestScores[m], 0);
+    }
+  }
+
+  char old_[4096];
+  char dir_[32] = "/tmp/flow_settings_XXXXXX";
+};
+
+TEST_F(Settings, NoFilesGiveTheDefaultsAndTheFirstSaveWritesAllThree) {
+  LoadDataFiles();
+  ExpectDefaults();
+  SaveDataFiles();
+  EXPECT_EQ(ReadFile("game/data_window.dat"), Bytes({0}));
+  EXPECT_EQ(ReadFile("game/data_config.dat"), Bytes({0, 1, 2, 3, 203, 205, 200, 208, 44, 45, 46, 47}));
+  EXPECT_EQ(ReadFile("game/data_save.dat"), Bytes({0, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(Exists("game/data_save.dat.new"));
+}
+
+TEST_F(Settings, RoundTrip) {
+  fullscreenSetting = 1;
+  const int32_t pads[4] = {9, 31, 0, 4};
+  const int32_t keys[8] = {2, 11, 16, 25, 30, 38, 50, 208};
+  for (int i = 0; i < 4; ++i) padConfig[i] = pads[i];
+  for (int i = 0; i < 8; ++i) keyConfig[i] = keys[i];
+  clearedFlags[0] = 1;
+  clearedFlags[1] = 0;
+  bestScores[0] = 1000;
+  bestScores[1] = 65535;
+  SaveDataFiles();
+  EXPECT_EQ(ReadFile("game/data_save.dat"), Bytes({1, 3, 232, 0, 255, 255}));
+
+  Scramble();
+  LoadDataFiles();
+  EXPECT_EQ(fullscreenSetting, 1);
+  EXPECT_EQ(fullscreenAtStart, 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(padConfig[i], pads[i]);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(keyConfig[i], keys[i]);
+  EXPECT_EQ(clearedFlags[0], 1);
+  EXPECT_EQ(clearedFlags[1], 0);
+  EXPECT_EQ(bestScores[0], 1000);
+  EXPECT_EQ(bestScores[1], 65535);
+}
+
+TEST_F(Settings, BestScoresAreStoredBigEndianAndHeldWithin16Bits) {
+  struct Case {
+    int32_t best;
+    unsigned char high, low;
+  };
+  const Case cases[] = {{1000, 3, 232}, {255, 0, 255}, {65535, 255, 255}, {65536, 255, 255},
+                        {99999, 255, 255}, {-3, 0, 0}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    bestScores[0] = c.best;
+    bestScores[1] = 256;
+    clearedFlags[0] = 3;  // any non-zero flag is written as 1
+    clearedFlags[1] = 0;
+    SaveDataFiles();
+    EXPECT_EQ(ReadFile("game/data_save.dat"), Bytes({1, c.high, c.low, 0, 1, 0})) << c.best;
+  }
+}
+
+TEST_F(Settings, WindowByteOtherThanZeroOrOneReadsWindowed) {
+  struct Case {
+    Bytes file;
+    int32_t setting;
+  };
+  const Case cases[] = {{{0}, 0}, {{1}, 1}, {{2}, 0}, {{255}, 0}, {{}, 0}, {{1, 7, 7, 7}, 1}};
+  for (const Case& c : cases) {
+    Scramble();
+    WriteFile("game/data_window.dat", c.file);
+    LoadDataFiles();
+    EXPECT_EQ(fullscreenSetting, c.setting);
+    EXPECT_EQ(fullscreenAtStart, c.setting);
+  }
+}
+
+TEST_F(Settings, ShortFilesKeepTheMissingValuesAtTheirDefaults) {
+  // Four buttons and the left and right keys.
+  WriteFile("game/data_config.dat", {5, 6, 7, 8, 30, 31});
+  WriteFile("game/data_save.dat", {1, 2});  // a cleared flag and half a best score
+  LoadDataFiles();
+  const int32_t pads[4] = {5, 6, 7, 8};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(padConfig[i], pads[i]);
+  EXPECT_EQ(keyConfig[0], 30);
+  EXPECT_EQ(keyConfig[1], 31);
+  for (int i = 2; i < 8; ++i) EXPECT_EQ(keyConfig[i], kDefaultKeys[i]) << i;
+  EXPECT_EQ(clearedFlags[0], 1);
+  EXPECT_EQ(bestScores[0], 0);
+  EXPECT_EQ(clearedFlags[1], 0);
+  EXPECT_EQ(bestScores[1], 0);
+
+  Scramble();
+  WriteFile("game/data_save.dat", {0, 1, 2, 9});
+  LoadDataFiles();
+  EXPECT_EQ(bestScores[0], 258);
+  EXPECT_EQ(clearedFlags[1], 1);
+  EXPECT_EQ(bestScores[1], 0);
+}
+
+TEST_F(Settings, EmptyFilesGiveTheDefaults) {
+  WriteFile("game/data_window.dat", {});
+  WriteFile("game/data_config.dat", {});
+  WriteFile("game/data_save.dat", {});
+  LoadDataFiles();
+  ExpectDefaults();
+}
+
+TEST_F(Settings, OversizedFilesAreReadNoFurtherThanTheirFormat) {
+  Bytes config = {1, 2, 3, 4, 2, 3, 4, 5, 6, 7, 8, 9};
+  Bytes save = {1, 0, 7, 1, 1, 0};
+  for (int i = 0; i < 5000; ++i) {
+    config.push_back(255);
+    save.push_back(255);
+  }
+  WriteFile("game/data_config.dat", config);
+  WriteFile("game/data_save.dat", save);
+  LoadDataFiles();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(padConfig[i], i + 1);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(keyConfig[i], i + 2);
+  EXPECT_EQ(bestScores[0], 7);
+  EXPECT_EQ(bestScores[1], 256);
+}
+
+TEST_F(Settings, ConfigEntriesOutsideTheirRangeFallBackToTheirDefaults) {
+  struct Case {
+    int entry;      // 0 to 3 buttons, 4 to 11 keys
+    unsigned char value;
+    bool kept;
+  };
+  const Case cases[] = {
+      {0, 31, true},   {1, 32, false},  {2, 255, false}, {3, 9, true},
+      {4, 2, true},    {4, 11, true},   {5, 1, false},   {5, 12, false},  // Escape, minus
+      {6, 16, true},   {6, 25, true},   {7, 26, false},  {7, 29, false},
+      {8, 30, true},   {8, 38, true},   {9, 39, false},  {9, 43, false},
+      {10, 44, true},  {10, 50, true},  {11, 51, false}, {11, 57, false},  // slash, space
+      {4, 200, true},  {5, 203, true},  {6, 205, true},  {7, 208, true},
+      {4, 201, false}, {5, 0, false},   {6, 255, false}, {7, 199, false},
+  };
+  for (const Case& c : cases) {
+    Bytes file = {0, 1, 2, 3, 203, 205, 200, 208, 44, 45, 46, 47};
+    file[c.entry] = c.value;
+    Scramble();
+    WriteFile("game/data_config.dat", file);
+    LoadDataFiles();
+    int32_t got = c.entry < 4 ? padConfig[c.entry] : keyConfig[c.entry - 4];
+    int32_t fallback = c.entry < 4 ? kDefaultPads[c.entry] : kDefaultKeys[c.entry - 4];
+    EXPECT_EQ(got, c.kept ? c.value : fallback) << c.entry << " " << int(c.value);
+  }
+}
+
+TEST_F(Settings, GarbageLeavesEveryValueInRange) {
+  std::srand(12345);
+  for (int round = 0; round < 200; ++round) {
+    Bytes window, config, save;
+    int n = std::rand() % 20;
+    for (int i = 0; i < n; ++i) {
+      window.push_back(std::rand() & 0xFF);
+      config.push_back(std::rand() & 0xFF);
+      save.push_back(std::rand() & 0xFF);
+    }
+    WriteFile("game/data_window.dat", window);
+    WriteFile("game/data_config.dat", config);
+    WriteFile("game/data_save.dat", save);
+    Scramble();
+    LoadDataFiles();
+    EXPECT_TRUE(fullscreenSetting == 0 || fullscreenSetting == 1);
+    for (int32_t p : padConfig) EXPECT_TRUE(p >= 0 && p <= 31);
+    for (int32_t k : keyConfig) {
+      EXPECT_TRUE((k >= 2 && k <= 11) || (k >= 16 && k <= 25) || (k >= 30 && k <= 38) ||
+                  (k >= 44 && k <= 50) || k == 200 || k == 203 || k == 205 || k == 208)
+          << k;
+    }
+    for (int m = 0; m < 2; ++m) {
+      EXPECT_TRUE(clearedFlags[m] == 0 || clearedFlags[m] == 1);
+      EXPECT_TRUE(bestScores[m] >= 0 && bestScores[m] <= 65535);
+    }
+  }
+}
+
+TEST_F(Settings, MissingFolderSavesNothingAndFailsSilently) {
+  ASSERT_EQ(rmdir("game"), 0);
+  bestScores[0] = 1234;
+  SaveDataFiles();
+  EXPECT_FALSE(Exists("game"));
+  LoadDataFiles();
+  ExpectDefaults();
+}
+
+TEST_F(Settings, FailedSaveKeepsWhatWasSavedBefore) {
+  bestScores[0] = 4321;
+  fullscreenSetting = 1;
+  SaveDataFiles();
+  Bytes before = ReadFile("game/data_save.dat");
+
+  // The save file's temporary cannot be made; the other two are still written.
+  ASSERT_EQ(mkdir("game/data_save.dat.new", 0755), 0);
+  bestScores[0] = 1;
+  fullscreenSetting = 0;
+  SaveDataFiles();
+  EXPECT_EQ(ReadFile("game/data_save.dat"), before);
+  EXPECT_EQ(ReadFile("game/data_window.dat"), Bytes({0}));
+  LoadDataFiles();
+  EXPECT_EQ(bestScores[0], 4321);
+
+  // A folder that takes no new files leaves all three as they were.
+  ASSERT_EQ(rmdir("game/data_save.dat.new"), 0);
+  ASSERT_EQ(chmod("game", 0555), 0);
+  fullscreenSetting = 1;
+  SaveDataFiles();
+  ASSERT_EQ(chmod("game", 0755), 0);
+  if (geteuid() == 0) return;  // the folder's permissions do not hold for root
+  EXPECT_EQ(ReadFile("game/data_window.dat"), Bytes({0}));
+  EXPECT_EQ(ReadFile("game/data_save.dat"), before);
+  LoadDataFiles();
+  EXPECT_EQ(bestScores[0], 4321);
+}
+
+}  // namespace
