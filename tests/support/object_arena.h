@@ -9,6 +9,7 @@
 #include "flow/commentary.h"
 #include "match/objects.h"
 #include "match/state.h"
+#include "tests/support/match_arena.h"
 
 // No event on screen: any raise shows here.
 constexpr int32_t kNoEvent = -1;
@@ -16,27 +17,11 @@ constexpr int32_t kNoEvent = -1;
 class ObjectArena : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (Actor& o : objects) {
-      o = Actor{};
-      o.blink = 1.0;
-    }
-    for (int c = 0; c < kMapColumns; ++c) {
-      for (int r = 0; r < kMapRows; ++r) {
-        bool inner = c >= 1 && c <= 18 && r >= 1 && r <= 12;
-        tileMap[c][r] = inner ? TileEmpty : TileWall;
-      }
-    }
-    for (Lift& l : lifts) l = Lift{};
-    for (Gap& g : gaps) g = Gap{};
-    for (Raindrop& d : raindrops) d = Raindrop{};
+    ClearMatchRecords();
+    for (Actor& o : objects) o.blink = 1.0;
+    BuildEmptyArena(0);
+    PlacePlayerStanding(304, 48);
     for (uint8_t& u : commentUnseen) u = 1;
-    opponent = Actor{};
-    player = Actor{};
-    PutPlayer(304, 48);
-    player.hp = 1;
-    player.blink = 1.0;
-    player.facing = FacingRight;
-    liftIndex = 0;
     commentEvent = kNoEvent;
     commentShown = 0;
     playMode = ModeNormal;
@@ -46,12 +31,10 @@ class ObjectArena : public ::testing::Test {
     frameDt = 1.0 / 64;
   }
 
+  // Moves the player, leaving her hit points and pose.
   static void PutPlayer(double x, double y) {
-    player.state = PlayerStand;
     player.x = x;
     player.y = y;
-    player.w = 32;
-    player.h = 48;
   }
 
   static Actor& Place(int slot, int32_t kind, int32_t state, double x, double y, double w,
