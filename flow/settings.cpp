@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "match/state.h"
+
 static const int32_t kDefaultPads[4] = {0, 1, 2, 3};
 // The arrow keys, then Z, X, C and V.
 static const int32_t kDefaultKeys[8] = {203, 205, 200, 208, 44, 45, 46, 47};
@@ -128,4 +130,10 @@ void SaveDataFiles() {
     bytes[3 * mode + 2] = best % 256;
   }
   WriteFileWhole(kSaveFile, bytes, kSaveSize);
+}
+
+void RecordResult() {
+  clearedFlags[playMode] = 1;
+  if (bestScores[playMode] < score) bestScores[playMode] = static_cast<int32_t>(score);
+  SaveDataFiles();
 }

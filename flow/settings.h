@@ -12,3 +12,7 @@ extern int32_t bestScores[2];      // per play mode
 
 void LoadDataFiles();
 void SaveDataFiles();
+
+// The end of a won run: its play mode marked cleared, the mode's best score
+// raised to the run's score, truncated, when it was lower; then saved.
+void RecordResult();

@@ -1,6 +1,5 @@
 #include "match/layout_grid.h"
 
-#include "match/rules.h"
 #include "match/state.h"
 
 static int32_t TileOfChar(char c) {
@@ -15,14 +14,13 @@ static int32_t TileOfChar(char c) {
   }
 }
 
-void LoadTileGrid(const char* const rows[12]) {
-  for (int r = 1; r <= 12; ++r) {
-    const char* line = rows[r - 1];
-    // a short row leaves the rest of its cells empty
-    bool ended = false;
-    for (int c = 1; c <= 18; ++c) {
-      if (!ended && line[c - 1] == '\0') ended = true;
-      WriteTile(c, r, ended ? TileEmpty : TileOfChar(line[c - 1]));
+void LoadTileGrid(const char* const rows[kGridRows]) {
+  for (int r = 0; r < kGridRows; ++r) {
+    const char* row = rows[r];
+    bool ended = false;  // a short row leaves the rest of its cells empty
+    for (int c = 0; c < kGridColumns; ++c) {
+      if (!ended && row[c] == '\0') ended = true;
+      tileMap[c + 1][r + 1] = ended ? TileEmpty : TileOfChar(row[c]);
     }
   }
 }

@@ -1,285 +1,200 @@
 // The arenas of the hider, the strong opponent and the cloud-fist opponent.
 // Each is drawn up for the top tier; the lower tiers take parts away.
-#include <initializer_list>
-
 #include "match/hiding_spots.h"
 #include "match/layout_grid.h"
+#include "match/layout_tables.h"
 #include "match/layouts.h"
 #include "match/random.h"
 #include "match/rules.h"
 #include "match/state.h"
 
-namespace {
+// ---- The hider ---------------------------------------------------------------
+// She hides in one of six places; the four breakable corners hold the cannon
+// turrets.
 
-struct SlotAt {
-  int slot;
-  double x, y;
+static const char* const kHiderGrid[kGridRows] = {
+    "B#..............#B",
+    "##..............##",
+    "....#.##..##.#....",
+    "...##........##...",
+    "#...#........#...#",
+    "........SS........",
+    "..S............S..",
+    ".#.##.##..##.##.#.",
+    "..................",
+    "..................",
+    "S#.##S.####.S##.#S",
+    "B#..............#B",
 };
 
-struct PickupRow {
-  int32_t kind;
-  double x, y;
+static const DropperRow kHiderDroppers[] = {
+    {0, 32, 160},
+    {1, 576, 160},
 };
 
+static const OrbRow kHiderOrbs[] = {
+    {3, 180, 72, FacingRight},
+    {4, 468, 72, FacingRight},
+    {5, 308, 168, FacingRight},
+    {6, 180, 328, FacingRight},
+    {7, 468, 328, FacingRight},
+};
+
+// Each turret fires the shot four slots further on: 10 fires 14, and so on.
 struct TurretRow {
   int slot;
   int32_t kind;
   double x, y;
 };
-
-struct LiftRow {
-  double x, y;
-};
-
-}  // namespace
-
-// ---- Shared pieces of the three layouts -------------------------------------
-
-static void PlacePlayer(double x, double y, int32_t facing) {
-  player.kind = 0;
-  player.state = PlayerStand;
-  player.x = x;
-  player.y = y;
-  player.facing = facing;
-}
-
-static void SetUpOpponent(int32_t kind, double w, double h) {
-  opponent.kind = kind;
-  opponent.state = 1;
-  opponent.hp = 3;
-  opponent.blink = 1.0;
-  opponent.w = w;
-  opponent.h = h;
-  opponent.timer = 0;
-  opponent.timer2 = 0;
-  opponent.timer3 = 0;
-}
-
-// A fixed dropper with its one rock, the first of which falls 1.5 s in.
-static void PlaceRockDropper(const SlotAt& at) {
-  Actor& o = objects[at.slot];
-  o.kind = KindRockDropper;
-  o.state = 1;
-  o.x = at.x;
-  o.y = at.y;
-  o.w = 32;
-  o.h = 32;
-  o.hp = HpUnhittable;
-  o.facing = FacingRight;
-  o.timer = 0;
-  o.param1 = 0;
-  o.param2 = 0;
-}
-
-template <int N>
-static void PlacePickups(const PickupRow (&rows)[N]) {
-  static_assert(N <= kPickupCount, "more pickups than records");
-  for (int i = 0; i < N; ++i) {
-    pickups[i].state = PickupLive;
-    pickups[i].kind = rows[i].kind;
-    pickups[i].x = rows[i].x;
-    pickups[i].y = rows[i].y;
-  }
-}
-
-static void RemoveObjects(std::initializer_list<int> slots) {
-  for (int slot : slots) objects[slot].state = 0;
-}
-
-static void SetPickupKinds(std::initializer_list<int> which, int32_t kind) {
-  for (int i : which) pickups[i].kind = kind;
-}
-
-static void RemovePickups(std::initializer_list<int> which) {
-  for (int i : which) pickups[i].state = PickupGone;
-}
-
-// ---- The hider ---------------------------------------------------------------
-
-// The four breakable corners hold the cannon turrets.
-static const char* const kHiderTiles[12] = {
-    "B#..............#B",  // row 1
-    "##..............##",  // row 2
-    "....#.##..##.#....",  // row 3
-    "...##........##...",  // row 4
-    "#...#........#...#",  // row 5
-    "........SS........",  // row 6
-    "..S............S..",  // row 7
-    ".#.##.##..##.##.#.",  // row 8
-    "..................",  // row 9
-    "..................",  // row 10
-    "S#.##S.####.S##.#S",  // row 11
-    "B#..............#B",  // row 12
-};
-
-static const SlotAt kHiderDroppers[] = {
-    {0, 32, 160},
-    {1, 576, 160},
-};
-
-static const SlotAt kHiderOrbs[] = {
-    {3, 180, 72},
-    {4, 468, 72},
-    {5, 308, 168},
-    {6, 180, 328},
-    {7, 468, 328},
-};
-
-// Each turret fires the shot four slots further on: 10 fires 14, and so on.
 static const TurretRow kHiderTurrets[] = {
     {10, KindTurretTopLeft, 36, 32},
     {11, KindTurretTopRight, 580, 32},
     {12, KindTurretBottomLeft, 36, 392},
     {13, KindTurretBottomRight, 580, 392},
 };
-constexpr int kFirstTurretShotSlot = 14;
-constexpr int kLastTurretShotSlot = 17;
+static const int kHiderTurretShotSlots[] = {14, 15, 16, 17};
 
 static const PickupRow kHiderPickups[] = {
-    {PickupLarge, 192, 96},   // 0
-    {PickupLarge, 416, 96},   // 1
-    {PickupLarge, 96, 256},   // 2
-    {PickupLarge, 512, 256},  // 3
-    {PickupSmall, 32, 128},   // 4
-    {PickupSmall, 576, 128},  // 5
-    {PickupSmall, 160, 384},  // 6
-    {PickupSmall, 448, 384},  // 7
-    {PickupSmall, 304, 32},   // 8
+    {PickupLarge, 192, 96},
+    {PickupLarge, 416, 96},
+    {PickupLarge, 96, 256},
+    {PickupLarge, 512, 256},
+    {PickupSmall, 32, 128},
+    {PickupSmall, 576, 128},
+    {PickupSmall, 160, 384},
+    {PickupSmall, 448, 384},
+    {PickupSmall, 304, 32},
 };
 
-static void SetOrbSpeed(double speed) {
-  for (const SlotAt& at : kHiderOrbs) {
-    objects[at.slot].vx = speed;
-    objects[at.slot].vy = speed;
+static const int kHiderMiddleObjectsOut[] = {5};
+static const int kHiderMiddleSmallPickups[] = {0, 1};
+static const int kHiderMiddlePickupsOut[] = {6, 7};
+
+static const int kHiderLowObjectsOut[] = {0, 1, 5};
+static const int kHiderLowSmallPickups[] = {0, 1};
+static const int kHiderLowPickupsOut[] = {2, 3, 6, 7};
+
+static void SetHiderOrbSpeed(double speed) {
+  for (const OrbRow& row : kHiderOrbs) {
+    objects[row.slot].vx = speed;
+    objects[row.slot].vy = speed;
   }
 }
 
-// Slots 2, 8, 9 and 19 stay free for the misfortune god and its orbs.
-static void PlaceHiderObjects() {
-  for (const SlotAt& at : kHiderDroppers) PlaceRockDropper(at);
-  for (const SlotAt& at : kHiderOrbs) {
-    Actor& o = objects[at.slot];
-    o.kind = KindOrb;
-    o.state = 1;
-    o.x = at.x;
-    o.y = at.y;
-    o.w = 24;
-    o.h = 24;
-    o.hp = HpImmune;
-    o.facing = FacingRight;
-    o.timer = 1.0;
+// Asleep until the hider wakes them; their shots wait beside them.
+static void PlaceTurrets() {
+  for (const TurretRow& row : kHiderTurrets) {
+    Actor& a = objects[row.slot];
+    a.kind = row.kind;
+    a.state = 0;
+    a.x = row.x;
+    a.y = row.y;
+    a.w = 24;
+    a.h = 24;
+    a.hp = HpUnhittable;
+    a.vx = 0;
+    a.vy = 0;
+    a.timer = 0;
   }
-  SetOrbSpeed(60);
-  // asleep until the hider wakes them
-  for (const TurretRow& t : kHiderTurrets) {
-    Actor& o = objects[t.slot];
-    o.kind = t.kind;
-    o.state = 0;
-    o.x = t.x;
-    o.y = t.y;
-    o.w = 24;
-    o.h = 24;
-    o.hp = HpUnhittable;
-    o.vx = 0;
-    o.vy = 0;
-    o.timer = 0;
-  }
-  for (int slot = kFirstTurretShotSlot; slot <= kLastTurretShotSlot; ++slot) {
-    Actor& o = objects[slot];
-    o.kind = KindTurretShot;
-    o.state = 0;
-    o.w = 16;
-    o.h = 16;
-    o.hp = HpUnhittable;
+  for (int slot : kHiderTurretShotSlots) {
+    Actor& a = objects[slot];
+    a.kind = KindTurretShot;
+    a.state = 0;
+    a.w = 16;
+    a.h = 16;
+    a.hp = HpUnhittable;
   }
 }
 
 void LayoutHider() {
-  LoadTileGrid(kHiderTiles);
+  LoadTileGrid(kHiderGrid);
   PlacePlayer(304, 304, FacingLeft);
-  SetUpOpponent(OpponentHider, 32, 44);
+
   blockBreakRequest = 0;
   hidingSpot = RandomInt(1, kHidingSpotCount);
-  opponent.x = hidingSpots[hidingSpot].x;
-  opponent.y = hidingSpots[hidingSpot].y;
-  opponent.facing = opponent.x >= player.x ? FacingLeft : FacingRight;
-  PlaceHiderObjects();
-  PlacePickups(kHiderPickups);
+  const HidingSpot& spot = hidingSpots[hidingSpot];
+  // she faces the player from wherever she starts
+  PlaceOpponent(OpponentHider, 1, 3, spot.x, spot.y, 32, 44,
+                spot.x >= player.x ? FacingLeft : FacingRight);
+
+  // slots 2, 8, 9 and 19 stay free for the misfortune god and its orbs
+  PlaceDroppers(kHiderDroppers, CountOf(kHiderDroppers));
+  PlaceOrbs(kHiderOrbs, CountOf(kHiderOrbs), 60);
+  PlaceTurrets();
+  PlacePickups(kHiderPickups, CountOf(kHiderPickups));
 
   switch (CurrentTier()) {
     case TierMiddle:
       opponent.hp = 2;
-      RemoveObjects({5});
-      SetOrbSpeed(45);
-      SetPickupKinds({0, 1}, PickupSmall);
-      RemovePickups({6, 7});
+      RemoveObjects(kHiderMiddleObjectsOut, CountOf(kHiderMiddleObjectsOut));
+      SetHiderOrbSpeed(45);
+      SetPickupKinds(kHiderMiddleSmallPickups, CountOf(kHiderMiddleSmallPickups), PickupSmall);
+      RemovePickups(kHiderMiddlePickupsOut, CountOf(kHiderMiddlePickupsOut));
       break;
     case TierLow:
       opponent.hp = 1;
-      RemoveObjects({0, 1, 5});
-      SetOrbSpeed(30);
-      SetPickupKinds({0, 1}, PickupSmall);
-      RemovePickups({2, 3, 6, 7});
+      RemoveObjects(kHiderLowObjectsOut, CountOf(kHiderLowObjectsOut));
+      SetHiderOrbSpeed(30);
+      SetPickupKinds(kHiderLowSmallPickups, CountOf(kHiderLowSmallPickups), PickupSmall);
+      RemovePickups(kHiderLowPickupsOut, CountOf(kHiderLowPickupsOut));
       break;
-    default: break;
+    case TierTop:
+      break;
   }
 }
 
 // ---- The strong opponent -----------------------------------------------------
-
 // Two short ledges, a raised floor, spikes at both ends of the pit.
-static const char* const kStrongTiles[12] = {
-    "..................",  // row 1
-    "..................",  // row 2
-    "..###........###..",  // row 3
-    "..................",  // row 4
-    "..................",  // row 5
-    "..................",  // row 6
-    "..................",  // row 7
-    "..................",  // row 8
-    "..................",  // row 9
-    "..................",  // row 10
-    "...############...",  // row 11
-    "^^^############^^^",  // row 12
+
+static const char* const kStrongGrid[kGridRows] = {
+    "..................",
+    "..................",
+    "..###........###..",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "...############...",
+    "^^^############^^^",
 };
 
-// Vertical lifts: a positive speed moves them down first.
-struct VerticalLiftRow {
-  double x, y, min, max, speed;
-};
-static const VerticalLiftRow kStrongLifts[] = {
-    {64, 160, 96, 352, 48},   // 0
-    {544, 160, 96, 352, 48},  // 1
+// A positive speed moves a vertical lift down first.
+static const LiftRow kStrongLifts[] = {
+    {LiftVertical, 64, 160, 96, 352, 48},
+    {LiftVertical, 544, 160, 96, 352, 48},
 };
 
-constexpr int kLastStormSlot = 14;
+static const int kStormSlotCount = 15;  // slots 0 to 14
 
-static const SlotAt kStrongDroppers[] = {
+static const DropperRow kStrongDroppers[] = {
     {17, 96, 96},
     {18, 512, 96},
 };
 
 static const PickupRow kStrongPickups[] = {
-    {PickupLarge, 32, 32},    // 0
-    {PickupLarge, 576, 32},   // 1
-    {PickupLarge, 224, 128},  // 2
-    {PickupLarge, 384, 128},  // 3
-    {PickupSmall, 96, 224},   // 4
-    {PickupSmall, 192, 224},  // 5
-    {PickupSmall, 288, 224},  // 6
-    {PickupSmall, 320, 224},  // 7
-    {PickupSmall, 416, 224},  // 8
-    {PickupSmall, 512, 224},  // 9
+    {PickupLarge, 32, 32},
+    {PickupLarge, 576, 32},
+    {PickupLarge, 224, 128},
+    {PickupLarge, 384, 128},
+    {PickupSmall, 96, 224},
+    {PickupSmall, 192, 224},
+    {PickupSmall, 288, 224},
+    {PickupSmall, 320, 224},
+    {PickupSmall, 416, 224},
+    {PickupSmall, 512, 224},
 };
 
+static const int kStrongDroppersOut[] = {17, 18};
+static const int kStrongLargePickups[] = {0, 1, 2, 3};
+
 void LayoutStrong() {
-  LoadTileGrid(kStrongTiles);
+  LoadTileGrid(kStrongGrid);
   PlacePlayer(176, 304, FacingRight);
 
-  SetUpOpponent(OpponentStrong, 32, 52);
-  opponent.x = 432;
-  opponent.y = 300;
-  opponent.facing = FacingLeft;
+  PlaceOpponent(OpponentStrong, 1, 3, 432, 300, 32, 52, FacingLeft);
   opponent.vx = -16;
   opponent.vy = 20;
 
@@ -289,147 +204,125 @@ void LayoutStrong() {
   boulder.h = 96;
   boulder.vx = 24;
 
-  for (int i = 0; i < 2; ++i) {
-    const VerticalLiftRow& row = kStrongLifts[i];
-    lifts[i].state = LiftVertical;
-    lifts[i].x = row.x;
-    lifts[i].y = row.y;
-    lifts[i].min = row.min;
-    lifts[i].max = row.max;
-    lifts[i].speed = row.speed;
-  }
+  PlaceLifts(kStrongLifts, CountOf(kStrongLifts));
 
   // the storm: launched by the opponent once her boulder has landed
-  for (int slot = 0; slot <= kLastStormSlot; ++slot) {
-    Actor& o = objects[slot];
-    o.kind = KindStormShot;
-    o.state = 0;
-    o.w = 40;
-    o.h = 40;
-    o.hp = HpUnhittable;
-    o.timer = 0;
+  for (int slot = 0; slot < kStormSlotCount; ++slot) {
+    Actor& a = objects[slot];
+    a.kind = KindStormShot;
+    a.state = 0;
+    a.w = 40;
+    a.h = 40;
+    a.hp = HpUnhittable;
+    a.timer = 0;
   }
-  for (const SlotAt& at : kStrongDroppers) PlaceRockDropper(at);
-  PlacePickups(kStrongPickups);
+  PlaceDroppers(kStrongDroppers, CountOf(kStrongDroppers));
+  PlacePickups(kStrongPickups, CountOf(kStrongPickups));
 
   switch (CurrentTier()) {
     case TierMiddle:
       opponent.hp = 2;
-      RemoveObjects({17, 18});
-      SetPickupKinds({0, 1, 2, 3}, PickupSmall);
+      RemoveObjects(kStrongDroppersOut, CountOf(kStrongDroppersOut));
+      SetPickupKinds(kStrongLargePickups, CountOf(kStrongLargePickups), PickupSmall);
       break;
     case TierLow:
       opponent.hp = 1;
-      RemoveObjects({17, 18});
-      RemovePickups({0, 1, 2, 3});
+      RemoveObjects(kStrongDroppersOut, CountOf(kStrongDroppersOut));
+      RemovePickups(kStrongLargePickups, CountOf(kStrongLargePickups));
       break;
-    default: break;
+    case TierTop:
+      break;
   }
 }
 
 // ---- The cloud-fist opponent -------------------------------------------------
+// The player crosses on seven moving cloud lifts above a floor of walls and
+// spikes.
 
-// Seven cloud lifts over a floor of walls and spikes.
-static const char* const kCloudFistTiles[12] = {
-    "..................",  // row 1
-    "..................",  // row 2
-    "..................",  // row 3
-    "..................",  // row 4
-    "..................",  // row 5
-    "..................",  // row 6
-    "..................",  // row 7
-    "..................",  // row 8
-    "..................",  // row 9
-    "..................",  // row 10
-    "..................",  // row 11
-    "^#^#^^##^^##^^#^#^",  // row 12
+static const char* const kCloudFistGrid[kGridRows] = {
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "..................",
+    "^#^#^^##^^##^^#^#^",
 };
 
 // Each moves right first, at its own random speed.
-static const LiftRow kCloudLifts[kLiftCount] = {
-    {160, 352},  // 0
-    {416, 320},  // 1
-    {96, 288},   // 2
-    {480, 256},  // 3
-    {128, 224},  // 4
-    {512, 192},  // 5
-    {192, 160},  // 6
+struct CloudRow {
+  double x, y;
+};
+static const CloudRow kCloudLifts[kLiftCount] = {
+    {160, 352},
+    {416, 320},
+    {96, 288},
+    {480, 256},
+    {128, 224},
+    {512, 192},
+    {192, 160},
 };
 
-constexpr int kLastFistSlot = 2;
-constexpr int kFirstSmashSlot = 3;
-constexpr int kLastSmashSlot = 6;
+static const int kFistSlotCount = 3;       // slots 0 to 2
+static const int kLastFistSmashSlot = 6;   // smashes in slots 3 to 6
 
-// The walkers patrol the wall pairs of row 12.
-struct WalkerRow {
-  int slot;
-  double x, y, speed;
-  int32_t facing;
-};
+// They patrol the wall pairs at columns 7 and 8 and 11 and 12 of the floor.
 static const WalkerRow kCloudWalkers[] = {
     {8, 240, 352, 42, FacingRight},
     {9, 368, 352, 56, FacingLeft},
 };
 
 static const PickupRow kCloudFistPickups[] = {
-    {PickupLarge, 224, 96},   // 0
-    {PickupLarge, 384, 96},   // 1
-    {PickupSmall, 128, 160},  // 2
-    {PickupSmall, 480, 160},  // 3
-    {PickupLarge, 32, 224},   // 4
-    {PickupLarge, 576, 224},  // 5
-    {PickupSmall, 224, 288},  // 6
-    {PickupSmall, 384, 288},  // 7
+    {PickupLarge, 224, 96},
+    {PickupLarge, 384, 96},
+    {PickupSmall, 128, 160},
+    {PickupSmall, 480, 160},
+    {PickupLarge, 32, 224},
+    {PickupLarge, 576, 224},
+    {PickupSmall, 224, 288},
+    {PickupSmall, 384, 288},
 };
+
+static const CellRef kCloudLowerTierWalls[] = {{3, 12}, {16, 12}};
+static const int kCloudSmallPickups[] = {4, 5};
+static const int kCloudMiddlePickupsOut[] = {2, 3};
+static const int kCloudLowPickupsOut[] = {0, 1, 2, 3};
+static const int kCloudWalkersOut[] = {8, 9};
 
 // The fists and smashes clang on the sword: a smash in slot 3 must fall
 // through to set the clouds moving again after a hit.
 static void PlaceFistSlots() {
-  for (int slot = 0; slot <= kLastSmashSlot; ++slot) {
-    Actor& o = objects[slot];
-    o.kind = slot <= kLastFistSlot ? KindFist : KindFistSmash;
-    o.state = 0;
-    o.w = 56;
-    o.h = 56;
-    o.hp = HpImmune;
-    if (slot >= kFirstSmashSlot) o.vx = 0;
+  for (int slot = 0; slot <= kLastFistSmashSlot; ++slot) {
+    Actor& a = objects[slot];
+    bool fist = slot < kFistSlotCount;
+    a.kind = fist ? KindFist : KindFistSmash;
+    a.state = 0;
+    a.w = 56;
+    a.h = 56;
+    a.hp = HpImmune;
+    if (!fist) a.vx = 0;
   }
-}
-
-// Walls at columns 3 and 16 of the floor row below the top tier.
-static void CoverOuterSpikes() {
-  WriteTile(3, 12, TileWall);
-  WriteTile(16, 12, TileWall);
 }
 
 void LayoutCloudFist() {
   // the first hazard comes 23 s in, where the match has one
   hazardCountdown = 23.0;
-  LoadTileGrid(kCloudFistTiles);
+  LoadTileGrid(kCloudFistGrid);
   PlacePlayer(64, 304, FacingRight);
 
   // her first fists come 2 s in, from the right
-  SetUpOpponent(OpponentCloudFist, 32, 48);
-  opponent.x = 304;
-  opponent.y = 48;
-  opponent.facing = FacingLeft;
+  PlaceOpponent(OpponentCloudFist, 1, 3, 304, 48, 32, 48, FacingLeft);
   opponent.timer = 3.0;
   opponent.vx = -16;
   opponent.vy = 20;
 
   PlaceFistSlots();
-  for (const WalkerRow& row : kCloudWalkers) {
-    Actor& o = objects[row.slot];
-    o.kind = KindWalker;
-    o.state = 1;
-    o.x = row.x;
-    o.y = row.y;
-    o.w = 32;
-    o.h = 32;
-    o.hp = 1;
-    o.vx = row.speed;
-    o.facing = row.facing;
-  }
+  PlaceWalkers(kCloudWalkers, CountOf(kCloudWalkers));
   // the roaming hazard's slot; its spawn sets kind and size again
   roamingHazard.kind = KindUmbrellaGhost;
   roamingHazard.state = 0;
@@ -445,22 +338,23 @@ void LayoutCloudFist() {
     lifts[i].speed = 4.0 * RandomInt(5, 45);
   }
 
-  PlacePickups(kCloudFistPickups);
+  PlacePickups(kCloudFistPickups, CountOf(kCloudFistPickups));
 
   switch (CurrentTier()) {
     case TierMiddle:
       opponent.hp = 2;
-      CoverOuterSpikes();
-      RemovePickups({2, 3});
-      SetPickupKinds({4, 5}, PickupSmall);
+      SetCells(kCloudLowerTierWalls, CountOf(kCloudLowerTierWalls), TileWall);
+      RemovePickups(kCloudMiddlePickupsOut, CountOf(kCloudMiddlePickupsOut));
+      SetPickupKinds(kCloudSmallPickups, CountOf(kCloudSmallPickups), PickupSmall);
       break;
     case TierLow:
       opponent.hp = 1;
-      CoverOuterSpikes();
-      RemoveObjects({8, 9});
-      RemovePickups({0, 1, 2, 3});
-      SetPickupKinds({4, 5}, PickupSmall);
+      SetCells(kCloudLowerTierWalls, CountOf(kCloudLowerTierWalls), TileWall);
+      RemoveObjects(kCloudWalkersOut, CountOf(kCloudWalkersOut));
+      RemovePickups(kCloudLowPickupsOut, CountOf(kCloudLowPickupsOut));
+      SetPickupKinds(kCloudSmallPickups, CountOf(kCloudSmallPickups), PickupSmall);
       break;
-    default: break;
+    case TierTop:
+      break;
   }
 }

@@ -114,9 +114,7 @@ static void ClearBonusIntoScore() {
 // The hidden mode ends on the title with its result kept.
 static void RecordHiddenClear() {
   RequestScene(SceneTitle);
-  clearedFlags[playMode] = 1;
-  if (bestScores[playMode] < score) bestScores[playMode] = static_cast<int32_t>(score);
-  SaveDataFiles();
+  RecordResult();
   // Buttons still held from the match must not act on the title.
   latchButton1 = 1;
   latchButton2 = 1;

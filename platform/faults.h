@@ -16,6 +16,9 @@ struct PlatformFaults {
   bool createFont;         // the text font cannot be created
   bool createKeyboard;     // the keyboard device cannot be created
   bool createWindow;       // the main window cannot be created
+  bool hardwareDevice;     // only the reference device can be created
+  bool setViewport;        // SetViewport fails
+  bool createSprite;       // the sprite batch cannot be created
 };
 
 extern PlatformFaults platformFaults;

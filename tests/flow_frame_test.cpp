@@ -65,6 +65,23 @@ TEST_F(FrameStep, InactiveWindowChangesNothing) {
   EXPECT_EQ(blinkPhase, 0);
 }
 
+TEST_F(FrameStep, SlowStepSkipsTheSceneUpdate) {
+  struct Case {
+    double dt;
+    bool updates;
+  };
+  // The intro banner's clock shows whether the match update ran.
+  const Case cases[] = {{0.0, true}, {0.049, true}, {0.05, false}, {0.5, false}};
+  for (const Case& c : cases) {
+    currentScene = SceneMatch;
+    roundIntroTime = 0.1;
+    frameDt = c.dt;
+    SetManualTick(true, tick);
+    UpdateFrame();
+    EXPECT_EQ(roundIntroTime, c.updates ? 0.1 + c.dt : 0.1) << c.dt;
+  }
+}
+
 TEST_F(FrameStep, ClockMeasuresTheStepAcrossTheWrap) {
   tick = 0xFFFFFFF0u;
   lastTick = tick;

@@ -51,6 +51,15 @@ class PlayerActions : public ::testing::Test {
     opponentId = kind;
   }
 
+  // The spirit in free flight at (x, y).
+  void FreeSpirit(double x, double y, double vx, double vy = 0) {
+    spirit.state = 1;
+    spirit.x = x;
+    spirit.y = y;
+    spirit.vx = vx;
+    spirit.vy = vy;
+  }
+
   void Swing() {
     heldButton2 = 1;
     latchButton2 = 0;
@@ -488,6 +497,41 @@ TEST_F(PlayerActions, ThrowLaunchesTheSpiritEvenDuringASwing) {
   EXPECT_EQ(spirit.facing, FacingLeft);
 }
 
+TEST_F(PlayerActions, ThrowPoseWaitsForTheSwingPoseToEnd) {
+  Swing();
+  heldButton3 = 1;
+  UpdatePlayer();
+  ASSERT_EQ(spirit.state, 1);
+  int frames = 0;
+  while (player.timer != 0 && frames < 40) {
+    UpdatePlayer();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 13);
+  EXPECT_EQ(player.timer3, 0.1);  // held back while the swing ran
+  frames = 0;
+  while (player.timer3 != 0 && frames < 40) {
+    UpdatePlayer();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 13);
+}
+
+TEST_F(PlayerActions, RiderOfALiftStoppedByTheCloudFistKeepsStanding) {
+  tileMap[3][5] = tileMap[4][5] = TileEmpty;  // only the lift under her
+  lifts[3] = Lift{LiftHorizontal, 96, 160, 40, 0, 500, 1};
+  onLift = 1;
+  liftIndex = 3;
+  SetOpponent(OpponentCloudFist, 2);
+  Swing();
+  ASSERT_EQ(opponent.hp, 1);
+  heldButton2 = 0;
+  for (int i = 0; i < 10; ++i) UpdatePlayer();
+  EXPECT_EQ(player.state, PlayerStand);
+  EXPECT_EQ(player.y, 112);
+  EXPECT_EQ(onLift, 1);
+}
+
 TEST_F(PlayerActions, SpiritMeetsObjectsByKind) {
   struct Case {
     int slot;
@@ -559,11 +603,16 @@ TEST_F(PlayerActions, SpiritVanishesAfterAWallOrOffScreen) {
   }
   EXPECT_EQ(frames, 20);  // 0.3 s at 1/64, the last step reaching 0 or below
 
+  // Leaving the screen does not skip the wall test of the same frame.
   SetUp();
-  spirit.state = 1;
-  spirit.x = 300;
-  spirit.y = 479;
-  spirit.vy = 100;
+  FreeSpirit(640, 200, 64);
+  UpdatePlayer();
+  EXPECT_EQ(spirit.state, 0);
+  EXPECT_EQ(spirit.vx, -64);
+  EXPECT_EQ(spirit.timer, 0.3);
+
+  SetUp();
+  FreeSpirit(300, 479, 0, 100);
   UpdatePlayer();
   EXPECT_EQ(spirit.state, 0);
 }

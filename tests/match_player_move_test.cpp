@@ -278,6 +278,36 @@ TEST_F(PlayerMove, PoseStopsWalkingOnTheGroundButNotInTheAir) {
   EXPECT_GT(player.x, 96);
 }
 
+TEST_F(PlayerMove, GroundPoseHoldsEverythingButTheIceSlide) {
+  struct Case {
+    const char* what;
+    bool crouched, down, jump, ice;
+    int32_t state;   // after one frame with a swing pose running
+    double dx;
+  };
+  const Case cases[] = {
+      {"crouch", false, true, false, false, PlayerStand, 0},
+      {"stand up", true, false, false, false, PlayerCrouch, 0},
+      {"jump", false, false, true, false, PlayerStand, 0},
+      {"ice slide", false, false, false, true, PlayerStand, 0.7 * 150 / 64},
+  };
+  for (const Case& c : cases) {
+    SetUpArena(96, 112);
+    FillRow(5, c.ice ? TileIce : TileWall);
+    if (c.crouched) {
+      player.state = PlayerCrouch;
+      player.h = 32;
+      player.y = 128;
+    }
+    player.timer = 0.15;
+    heldDown = c.down;
+    heldButton1 = c.jump;
+    Step();
+    EXPECT_EQ(player.state, c.state) << c.what;
+    EXPECT_DOUBLE_EQ(player.x - 96, c.dx) << c.what;
+  }
+}
+
 TEST_F(PlayerMove, IceSlidesHerOnUntilAWallSnapsHer) {
   FillRow(5, TileIce);
   player.facing = FacingRight;
@@ -315,6 +345,21 @@ TEST_F(PlayerMove, WalksOffALedgeIntoTheAir) {
   for (int i = 0; i < 30 && player.state == PlayerStand; ++i) Step();
   EXPECT_EQ(player.state, PlayerAir);
   EXPECT_GE(player.x + 8, 128);
+}
+
+TEST_F(PlayerMove, WalkingOffFromACrouchStandsHerUp) {
+  FillRow(5, TileWall, 1, 2);  // nothing under her at x 96 to 128
+  player.state = PlayerCrouch;
+  player.h = 32;
+  player.y = 128;
+  heldDown = 1;
+  lifts[1].carrying = 1;
+  Step();
+  EXPECT_EQ(player.state, PlayerAir);
+  EXPECT_EQ(player.h, 48);
+  EXPECT_EQ(player.y, 112);
+  EXPECT_EQ(lifts[1].carrying, 0);
+  EXPECT_EQ(onLift, 0);
 }
 
 TEST_F(PlayerMove, LandsOnALiftAndStaysOnItWithinItsWindow) {

@@ -1,0 +1,4 @@
+// The arena and the HUD of a match.
+#pragma once
+
+void DrawMatchField();

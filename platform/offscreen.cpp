@@ -1,0 +1,121 @@
+#include "platform/offscreen.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/graphics_internal.h"
+
+static bool capturing = false;
+static bool haveFrame = false;
+static uint32_t frame[kFrameWidth * kFrameHeight];
+
+void UseOffscreenVideo() {
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  }
+}
+
+void CaptureFrames(bool on) {
+  capturing = on;
+  if (!on) haveFrame = false;
+}
+
+void KeepFinishedFrame(IDirect3DDevice9* device) {
+  if (!capturing) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(device->renderer, &w, &h) != 0) return;
+  if (w != kFrameWidth || h != kFrameHeight) return;
+  if (SDL_RenderReadPixels(device->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame,
+                           kFrameWidth * 4) == 0) {
+    haveFrame = true;
+  }
+}
+
+const uint32_t* CapturedFrame() { return haveFrame ? frame : nullptr; }
+
+uint32_t CapturedPixel(int32_t x, int32_t y) {
+  if (!haveFrame || x < 0 || y < 0 || x >= kFrameWidth || y >= kFrameHeight) return 0;
+  return frame[y * kFrameWidth + x];
+}
+
+HRESULT SaveCapturedFrame(const char* path) {
+  if (!haveFrame) return E_FAIL;
+  return SavePng(path, kFrameWidth, kFrameHeight, frame);
+}
+
+HRESULT WriteStandInAtlas(const char* path) {
+  static uint32_t texels[kMaxTextureSize * kMaxTextureSize];
+  for (int32_t y = 0; y < kMaxTextureSize; ++y) {
+    for (int32_t x = 0; x < kMaxTextureSize; ++x) {
+      const bool line = x % 32 == 0 || y % 32 == 0;
+      const bool mark = x % 4 == 0 && y % 4 == 0;
+      texels[y * kMaxTextureSize + x] = line ? 0xFF404040u : mark ? 0xFF909090u : 0xFFC8C8C8u;
+    }
+  }
+  return SavePng(path, kMaxTextureSize, kMaxTextureSize, texels);
+}
+
+static HRESULT TryDevices(IDirect3D9* d3d, D3DPRESENT_PARAMETERS* params,
+                          IDirect3DDevice9** device) {
+  struct Try {
+    D3DDEVTYPE type;
+    DWORD behaviour;
+  };
+  static const Try tries[] = {
+      {D3DDEVTYPE_HAL, D3DCREATE_HARDWARE_VERTEXPROCESSING},
+      {D3DDEVTYPE_HAL, D3DCREATE_SOFTWARE_VERTEXPROCESSING},
+      {D3DDEVTYPE_REF, D3DCREATE_SOFTWARE_VERTEXPROCESSING},
+  };
+  for (const Try& t : tries) {
+    if (SUCCEEDED(d3d->CreateDevice(D3DADAPTER_DEFAULT, t.type, nullptr, t.behaviour, params,
+                                    device))) {
+      return S_OK;
+    }
+  }
+  return E_FAIL;
+}
+
+static HRESULT MakeOffscreenGraphics(const char* atlasPath, OffscreenGraphics* g) {
+  g->d3d = Direct3DCreate9(0x80000000u | D3D_SDK_VERSION);
+  if (g->d3d == nullptr) return E_FAIL;
+  g->params = D3DPRESENT_PARAMETERS{};
+  g->params.BackBufferFormat = D3DFMT_UNKNOWN;
+  g->params.BackBufferCount = 1;
+  g->params.SwapEffect = D3DSWAPEFFECT_DISCARD;
+  g->params.Windowed = 1;
+  g->params.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+  if (FAILED(TryDevices(g->d3d, &g->params, &g->device))) return E_FAIL;
+  D3DVIEWPORT9 viewport{0, 0, g->params.BackBufferWidth, g->params.BackBufferHeight, 0.0f, 1.0f};
+  if (FAILED(g->device->SetViewport(&viewport))) return E_FAIL;
+  if (FAILED(D3DXCreateTextureFromFileExA(g->device, atlasPath, D3DX_DEFAULT, D3DX_DEFAULT,
+                                          D3DX_DEFAULT, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED,
+                                          D3DX_DEFAULT, D3DX_DEFAULT, 0xFFFFFFFFu, nullptr,
+                                          nullptr, &g->atlas))) {
+    return E_FAIL;
+  }
+  if (FAILED(D3DXCreateSprite(g->device, &g->sprite))) return E_FAIL;
+  g->sprite->OnResetDevice();
+  return D3DXCreateFontA(g->device, 16, 0, FW_NORMAL, 1, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "", &g->font);
+}
+
+HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out) {
+  *out = OffscreenGraphics{};
+  UseOffscreenVideo();
+  HRESULT hr = MakeOffscreenGraphics(atlasPath, out);
+  if (FAILED(hr)) ReleaseOffscreenGraphics(out);
+  return hr;
+}
+
+void ReleaseOffscreenGraphics(OffscreenGraphics* g) {
+  if (g->sprite != nullptr) {
+    g->sprite->OnLostDevice();
+    g->sprite->Release();
+  }
+  if (g->font != nullptr) g->font->Release();
+  if (g->atlas != nullptr) g->atlas->Release();
+  if (g->device != nullptr) g->device->Release();
+  if (g->d3d != nullptr) g->d3d->Release();
+  *g = OffscreenGraphics{};
+}

@@ -1,0 +1,73 @@
+// Once every picture and text of a frame has been shown once, drawing the
+// frame again allocates nothing: not in the drawing, not in the layer below.
+#include <gtest/gtest.h>
+
+#include "draw/digits.h"
+#include "draw/frame.h"
+#include "draw/pictures.h"
+#include "draw/text_lines.h"
+#include "flow/scene.h"
+#include "host/graphics.h"
+#include "tests/support/allocation_count.h"
+#include "tests/support/graphics_fixture.h"
+
+namespace {
+
+class Allocations : public GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    // Reading the frame back is the tests' own business, and SDL allocates for it.
+    CaptureFrames(false);
+    keptScene = currentScene;
+  }
+  void TearDown() override {
+    currentScene = keptScene;
+    GraphicsTest::TearDown();
+  }
+  int32_t keptScene = 0;
+};
+
+// Every helper, with the alpha switching between opaque and translucent and
+// the transform between plain, turned and scaled.
+void MixedFrame(int step) {
+  d3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+  d3dDevice->BeginScene();
+  sprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_DONOTSAVESTATE);
+  for (int i = 0; i < 40; ++i) {
+    DrawPicture(32 * (i % 8), 0, 32, 32, 16 * i, 8 * (i % 5), SpriteColour(i % 2 ? 255 : 0x80));
+    if (i % 10 == 0) DrawRotatedSprite(64, 64, 32, 16, 300, 200, 0.3 * step + i, kOpaque);
+    if (i % 13 == 0) DrawScaledSprite(96, 64, 400, 300, 0.5 + 0.05 * step, SpriteColour(0xB4));
+  }
+  DrawDigits(12345 + step, 5, largeDigitGlyphs, 32, 444, kOpaque, ZerosDrawn);
+  DrawDigits(629.5, 5, smallDigitGlyphs, 220, 104, SpriteColour(step), TwoZerosHidden);
+  DrawKeyGlyph(203, 10, 10, kOpaque);
+  DrawRevealedLine("\x82\xa0\x82\xa2\x82\xa4", 100, 300, 0.01 * step);
+  DrawFixedText("Ver 1.00", 400, 440);
+  sprite->End();
+  d3dDevice->EndScene();
+  d3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST_F(Allocations, SteadyFramesAllocateNothing) {
+  // The first round of frames may still grow SDL's command pool; the same
+  // frames again must not.
+  for (int step = 0; step < 40; ++step) MixedFrame(step);
+  const long before = allocationCount;
+  for (int step = 0; step < 40; ++step) MixedFrame(step);
+  EXPECT_EQ(allocationCount - before, 0);
+}
+
+TEST_F(Allocations, DrawFrameAllocatesNothingInAnyScene) {
+  const int32_t scenes[] = {SceneTitle, ScenePrologue, SceneEncounter, SceneMatch, ScenePause,
+                            SceneEnding};
+  for (int32_t scene : scenes) {
+    currentScene = scene;
+    for (int i = 0; i < 3; ++i) DrawFrame();
+    const long before = allocationCount;
+    for (int i = 0; i < 10; ++i) DrawFrame();
+    EXPECT_EQ(allocationCount - before, 0) << scene;
+  }
+}
+
+}  // namespace
