@@ -12,6 +12,7 @@
 #include "host/window.h"
 #include "match/state.h"
 #include "platform/timer.h"
+#include "tests/support/test_audio.h"
 
 namespace {
 
@@ -178,6 +179,63 @@ TEST_F(FrameStep, MatchEntryCountsAttemptsUpTo21) {
     SetManualTick(true, tick);
     UpdateFrame();
     EXPECT_EQ(matchAttempt, want);
+  }
+}
+
+// The frame step with the audio set up: which music each scene entry leaves on.
+class SceneMusic : public FrameStep {
+ protected:
+  void SetUp() override {
+    FrameStep::SetUp();
+    StartTestAudio();
+  }
+  void TearDown() override {
+    StopTestAudio();
+    FrameStep::TearDown();
+  }
+
+  // The music playing now, or null.
+  static const PlayingSound* Music() {
+    for (int i = 0; i < PlayingSoundCount(); ++i) {
+      if (!PlayingSoundAt(i)->secondary) return PlayingSoundAt(i);
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(SceneMusic, EntriesStartTheirMusicOnlyFromAnotherScene) {
+  struct Case {
+    int32_t from, to, musicBefore, attemptBefore;
+    int32_t musicAfter;
+    bool restarted;
+    int32_t attemptAfter;
+  };
+  const Case cases[] = {
+      {SceneEncounter, SceneMatch, SoundTitleMusic, 9, SoundMatchMusic, true, 1},
+      {SceneTitle, SceneMatch, SoundTitleMusic, 4, SoundMatchMusic, true, 1},  // the hidden mode
+      {SceneMatch, SceneMatch, SoundMatchMusic, 3, SoundMatchMusic, false, 4},  // a retry
+      {SceneMatch, SceneMatch, SoundMatchMusic, 0, SoundMatchMusic, false, 1},  // the next match
+      // a retry whose fade ends while the pause menu is open
+      {ScenePause, SceneMatch, SoundMatchMusic, 3, SoundMatchMusic, true, 1},
+      {SceneEnding, SceneTitle, SoundTitleMusic, 1, SoundTitleMusic, false, 1},
+      {ScenePause, SceneTitle, SoundMatchMusic, 1, SoundTitleMusic, true, 1},
+      {SceneMatch, SceneTitle, SoundMatchMusic, 1, SoundTitleMusic, true, 1},  // hidden mode won
+      {SceneMatch, SceneEnding, SoundMatchMusic, 1, SoundTitleMusic, true, 1},
+  };
+  for (const Case& c : cases) {
+    PlaySoundSlot(c.musicBefore);
+    uint32_t before = Music()->serial;
+    currentScene = c.from;
+    matchAttempt = c.attemptBefore;
+    RequestScene(c.to);
+    frameDt = 1;
+    SetManualTick(true, tick);
+    UpdateFrame();
+    ASSERT_EQ(currentScene, c.to);
+    ASSERT_NE(Music(), nullptr);
+    EXPECT_EQ(Music()->segment, soundSegments[c.musicAfter]) << c.from << " to " << c.to;
+    EXPECT_EQ(Music()->serial != before, c.restarted) << c.from << " to " << c.to;
+    EXPECT_EQ(matchAttempt, c.attemptAfter) << c.from << " to " << c.to;
   }
 }
 

@@ -234,7 +234,7 @@ TEST_F(MatchPhases, ClearTallyEndsOnTheExactSum) {
     EXPECT_EQ(nextScene, SceneMatch);
     EXPECT_EQ(matchIndex, 3);
     EXPECT_EQ(matchAttempt, 0);
-    EXPECT_GE(roundClearTime, 7.0);
+    EXPECT_EQ(roundClearTime, 7.0);  // asked for on the frame it reaches 7
 
     // The fade-out holds the tally still: the run moves on by one match only.
     double t = roundClearTime;
@@ -318,7 +318,7 @@ TEST_F(MatchPhases, LastMatchEndsTheRunByMode) {
     StartClear();
     RunUntilRequest(1000);
     EXPECT_EQ(nextScene, c.scene);
-    EXPECT_GE(roundClearTime, 7.5);
+    EXPECT_EQ(roundClearTime, 7.5);
     EXPECT_EQ(matchIndex, 5);
     EXPECT_EQ(bestScores[c.mode], c.bestAfter);
     EXPECT_EQ(clearedFlags[c.mode], c.saved ? 1 : 0);
@@ -364,6 +364,21 @@ TEST_F(MatchPhases, ClearDuringTheLostSequenceStopsItAndWins) {
   EXPECT_EQ(roundLostTime, 2.0);
   RunUntilRequest(1000);
   EXPECT_EQ(matchIndex, 1);
+
+  // Downed by the time-out and still falling: the clear freezes her and wins.
+  SetUp();
+  timeLeft = 0.1;
+  UpdateMatch();
+  for (int i = 0; i < 8; ++i) UpdateMatch();
+  ASSERT_EQ(player.hp, 0);
+  ASSERT_NE(player.state, PlayerGone);
+  double y = player.y;
+  StartClear();
+  RunUntilRequest(1000);
+  EXPECT_EQ(player.y, y);
+  EXPECT_EQ(roundLostTime, 0);
+  EXPECT_EQ(nextScene, SceneMatch);
+  EXPECT_EQ(matchIndex, 1);
 }
 
 // ---- Lifts -------------------------------------------------------------------------
@@ -399,6 +414,34 @@ TEST_F(MatchPhases, LiftsCarryTheirRiderUnlessTheWayIsBlocked) {
   }
 }
 
+TEST_F(MatchPhases, SidewaysLiftTestsHerHeadAndWaistCells) {
+  // Standing at y 180 her head cell (y + 4) is in row 5 and her waist cell
+  // (y + 24) in row 6; the lift runs right, so the cells are in column 7.
+  struct Case {
+    int row;  // 0: both rows
+    int32_t tile;
+    bool carried;
+  };
+  const Case cases[] = {
+      {5, TileWall, false},         {6, TileWall, false},    {0, TileBreakable, false},
+      {0, TileIce, false},          {0, TileSpring, false},  {0, TileJumpThrough, true},
+      {0, TileSpikes, true},        {0, TileOpening, true},  {0, TileEmpty, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    lifts[0] = Lift{LiftHorizontal, 192, 228, 64, 100, 400, 1};
+    player.x = 200;
+    player.y = 180;
+    onLift = 1;
+    liftIndex = 0;
+    if (c.row != 6) tileMap[7][5] = c.tile;
+    if (c.row != 5) tileMap[7][6] = c.tile;
+    UpdateMatch();
+    EXPECT_EQ(player.x, c.carried ? 201 : 200) << c.row << " " << c.tile;
+    EXPECT_EQ(lifts[0].x, 193) << c.row << " " << c.tile;
+  }
+}
+
 TEST_F(MatchPhases, LiftsTurnAtTheEndsOfTheirTravel) {
   lifts[1] = Lift{LiftHorizontal, 199, 100, 128, 100, 200, 0};
   lifts[2] = Lift{LiftVertical, 100, 101, -128, 100, 300, 0};
@@ -412,6 +455,15 @@ TEST_F(MatchPhases, LiftsTurnAtTheEndsOfTheirTravel) {
   UpdateMatch();
   EXPECT_EQ(lifts[1].x, 198);
   EXPECT_EQ(lifts[2].y, 102);
+
+  // Landing right on an end turns the lift too.
+  lifts[1] = Lift{LiftHorizontal, 198, 100, 128, 100, 200, 0};
+  lifts[2] = Lift{LiftVertical, 100, 102, -128, 100, 300, 0};
+  UpdateMatch();
+  EXPECT_EQ(lifts[1].x, 200);
+  EXPECT_EQ(lifts[1].speed, -128);
+  EXPECT_EQ(lifts[2].y, 100);
+  EXPECT_EQ(lifts[2].speed, 128);
 }
 
 // ---- Debris and the hider's corners ------------------------------------------------

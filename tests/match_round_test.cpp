@@ -164,17 +164,23 @@ TEST(ResetRound, KeepsThePlayersFallSpeed) {
 TEST(ResetRound, RetryTurnsLivePickupsSpent) {
   // The layout decides which pickups it lays; a retry keeps them on show
   // without paying, and leaves out those it leaves out.
+  int32_t first[kPickupCount] = {};
+  int live = 0;
   for (int32_t attempt : {1, 2, 5}) {
     SetRun(ModeNormal, 0, attempt, OpponentDoorGuard);
     ResetRound();
     for (int i = 0; i < kPickupCount; ++i) {
       if (attempt == 1) {
         EXPECT_NE(pickups[i].state, PickupSpent);
+        first[i] = pickups[i].state;
+        if (first[i] == PickupLive) live += 1;
       } else {
         EXPECT_NE(pickups[i].state, PickupLive);
+        EXPECT_EQ(pickups[i].state, first[i] == PickupLive ? PickupSpent : first[i]) << i;
       }
     }
   }
+  EXPECT_GT(live, 0);  // the arena lays some, or this proves nothing
 }
 
 }  // namespace
