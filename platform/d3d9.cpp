@@ -29,6 +29,16 @@ static void CompleteParams(SDL_Window* window, D3DPRESENT_PARAMETERS* params) {
   if (params->BackBufferCount == 0) params->BackBufferCount = 1;
 }
 
+static void LetGoOfWindow(SDL_Window* window, bool owned) {
+  if (window == nullptr) return;
+  if (owned) {
+    SDL_DestroyWindow(window);
+    return;
+  }
+  SDL_SetWindowFullscreen(window, 0);
+  ReturnSdlWindow(window);
+}
+
 IDirect3D9* Direct3DCreate9(UINT) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return nullptr;
   return new IDirect3D9{1};
@@ -45,7 +55,7 @@ uint32_t IDirect3D9::Release() {
   return static_cast<uint32_t>(left);
 }
 
-HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND, DWORD,
+HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
                                  D3DPRESENT_PARAMETERS* params, IDirect3DDevice9** device) {
   if (device == nullptr || params == nullptr) return D3DERR_INVALIDCALL;
   *device = nullptr;
@@ -59,15 +69,22 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND, DWORD,
   if (driver != nullptr && SDL_strcmp(driver, "offscreen") == 0) {
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   }
-  int w = params->BackBufferWidth != 0 ? static_cast<int>(params->BackBufferWidth) : kLogicalWidth;
-  int h = params->BackBufferHeight != 0 ? static_cast<int>(params->BackBufferHeight) : kLogicalHeight;
   // Full screen keeps the desktop's mode; the 640 x 480 picture is scaled into it.
   Uint32 flags = params->Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                        flags);
+  // The device draws into the game's window; without one it makes its own.
+  HWND target = params->hDeviceWindow != nullptr ? params->hDeviceWindow : focusWindow;
+  SDL_Window* window = BorrowSdlWindow(target);
+  const bool ownsWindow = window == nullptr;
+  if (ownsWindow) {
+    int w = params->BackBufferWidth != 0 ? static_cast<int>(params->BackBufferWidth) : kLogicalWidth;
+    int h = params->BackBufferHeight != 0 ? static_cast<int>(params->BackBufferHeight) : kLogicalHeight;
+    window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  } else {
+    SDL_SetWindowFullscreen(window, flags);
+  }
   SDL_Renderer* renderer = window != nullptr ? CreateRenderer(window) : nullptr;
   if (renderer == nullptr) {
-    if (window != nullptr) SDL_DestroyWindow(window);
+    LetGoOfWindow(window, ownsWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return D3DERR_NOTAVAILABLE;
   }
@@ -80,6 +97,7 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND, DWORD,
   made->generation = 1;
   made->window = window;
   made->renderer = renderer;
+  made->ownsWindow = ownsWindow;
   *device = made;
   return S_OK;
 }
@@ -90,7 +108,7 @@ uint32_t IDirect3DDevice9::Release() {
   int32_t left = --refs;
   if (left == 0) {
     SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+    LetGoOfWindow(window, ownsWindow);
     delete this;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }

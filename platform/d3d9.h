@@ -16,11 +16,6 @@ struct SDL_Texture;
 typedef uint32_t DWORD;
 typedef uint32_t D3DCOLOR;  // 0xAARRGGBB
 
-// A rectangle; right and bottom are exclusive.
-struct RECT {
-  int32_t left, top, right, bottom;
-};
-
 enum D3DFORMAT : uint32_t {
   D3DFMT_UNKNOWN = 0,
   D3DFMT_A8R8G8B8 = 21,
@@ -98,6 +93,7 @@ struct IDirect3DDevice9 {
   uint32_t generation;  // counts the renderers the device has had
   SDL_Window* window;
   SDL_Renderer* renderer;
+  bool ownsWindow;  // made for the device, not the game's window
 
   uint32_t AddRef();
   uint32_t Release();

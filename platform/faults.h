@@ -19,6 +19,7 @@ struct PlatformFaults {
   bool hardwareDevice;     // only the reference device can be created
   bool setViewport;        // SetViewport fails
   bool createSprite;       // the sprite batch cannot be created
+  bool registerClass;      // no window class can be registered
 };
 
 extern PlatformFaults platformFaults;
