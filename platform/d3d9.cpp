@@ -181,6 +181,7 @@ HRESULT IDirect3DDevice9::TestCooperativeLevel() {
 }
 
 HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* p) {
+  graphicsCounts.resetCalls += 1;
   if (p == nullptr) return D3DERR_INVALIDCALL;
   // A failed reset leaves the device lost until a later one takes.
   if (platformFaults.deviceLost || platformFaults.reset) {

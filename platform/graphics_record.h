@@ -18,6 +18,7 @@ struct GraphicsCounts {
   int32_t textDraws;
   int32_t textRenders;  // strings rendered afresh (font cache misses)
   int32_t resets;       // successful ones
+  int32_t resetCalls;   // every Reset, failed ones included
   D3DCOLOR lastClearColour;
   DWORD lastBeginFlags;
 };

@@ -1,0 +1,134 @@
+// The graphics set-up: the presentation parameters of both screen modes, the
+// device drawing into the game's window, the order of its steps and what a
+// failing step leaves behind.
+#include <gtest/gtest.h>
+
+#include "flow/settings.h"
+#include "host/graphics.h"
+#include "host/app.h"
+#include "host/graphics_setup.h"
+#include "host/window.h"
+#include "host/window_setup.h"
+#include "platform/faults.h"
+#include "platform/graphics_record.h"
+#include "tests/support/graphics_fixture.h"
+#include "tests/support/host_app_fixture.h"
+
+namespace {
+
+class GraphicsSetup : public HostAppTest {
+ protected:
+  void SetUp() override {
+    HostAppTest::SetUp();
+    ASSERT_TRUE(CreateMainWindow(GetModuleHandleA(nullptr)));
+    ShowWindow(hMainWnd, SW_SHOWNORMAL);
+  }
+};
+
+TEST_F(GraphicsSetup, WindowedTakesTheClientAreaAndTheDesktopFormat) {
+  ASSERT_EQ(InitGraphics(), S_OK);
+  RECT client{};
+  GetClientRect(hMainWnd, &client);
+  const D3DPRESENT_PARAMETERS& p = presentParams;
+  EXPECT_EQ(p.BackBufferWidth, static_cast<UINT>(client.right));
+  EXPECT_EQ(p.BackBufferHeight, static_cast<UINT>(client.bottom));
+  EXPECT_EQ(p.BackBufferCount, 1u);
+  EXPECT_EQ(p.MultiSampleType, D3DMULTISAMPLE_NONE);
+  EXPECT_EQ(p.SwapEffect, D3DSWAPEFFECT_DISCARD);
+  EXPECT_EQ(p.hDeviceWindow, hMainWnd);
+  EXPECT_EQ(p.Windowed, 1);
+  EXPECT_EQ(p.EnableAutoDepthStencil, 0);
+  EXPECT_EQ(p.Flags, 0u);
+  EXPECT_EQ(p.FullScreen_RefreshRateInHz, 0u);
+  EXPECT_EQ(p.PresentationInterval, D3DPRESENT_INTERVAL_IMMEDIATE);
+  // The viewport covers the whole back buffer.
+  EXPECT_EQ(d3dDevice->viewport.X, 0u);
+  EXPECT_EQ(d3dDevice->viewport.Y, 0u);
+  EXPECT_EQ(d3dDevice->viewport.Width, p.BackBufferWidth);
+  EXPECT_EQ(d3dDevice->viewport.Height, p.BackBufferHeight);
+  EXPECT_EQ(d3dDevice->viewport.MinZ, 0.0f);
+  EXPECT_EQ(d3dDevice->viewport.MaxZ, 1.0f);
+}
+
+TEST_F(GraphicsSetup, FullScreenIs640By480With32BitPixels) {
+  fullscreenSetting = 1;
+  ASSERT_EQ(InitGraphics(), S_OK);
+  EXPECT_EQ(presentParams.BackBufferWidth, 640u);
+  EXPECT_EQ(presentParams.BackBufferHeight, 480u);
+  EXPECT_EQ(presentParams.BackBufferFormat, D3DFMT_X8R8G8B8);
+  EXPECT_EQ(presentParams.Windowed, 0);
+  EXPECT_EQ(presentParams.FullScreen_RefreshRateInHz, 0u);
+  EXPECT_EQ(d3dDevice->viewport.Width, 640u);
+  EXPECT_EQ(d3dDevice->viewport.Height, 480u);
+}
+
+TEST_F(GraphicsSetup, DeviceDrawsIntoTheGameWindow) {
+  ASSERT_EQ(InitGraphics(), S_OK);
+  SDL_Window* windowOfHandle = BorrowSdlWindow(hMainWnd);
+  ReturnSdlWindow(windowOfHandle);
+  EXPECT_EQ(d3dDevice->window, windowOfHandle);
+  EXPECT_FALSE(d3dDevice->ownsWindow);
+}
+
+TEST_F(GraphicsSetup, DeviceOutlivesTheWindowItDrawsInto) {
+  ASSERT_EQ(InitGraphics(), S_OK);
+  DestroyWindow(hMainWnd);
+  // The frame after the close still draws and presents, as the loop may run one.
+  d3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+  EXPECT_GE(d3dDevice->Present(nullptr, nullptr, nullptr, nullptr), 0);
+}
+
+TEST_F(GraphicsSetup, MakesEveryObjectWithTheBatchReady) {
+  ASSERT_EQ(InitGraphics(), S_OK);
+  ASSERT_NE(d3d, nullptr);
+  ASSERT_NE(d3dDevice, nullptr);
+  ASSERT_NE(atlasTexture, nullptr);
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_NE(textFont, nullptr);
+  EXPECT_EQ(atlasTexture->pool, D3DPOOL_MANAGED);
+  EXPECT_EQ(atlasTexture->width, kTestAtlasSize);
+  EXPECT_TRUE(sprite->ready);
+  EXPECT_EQ(textFont->height, 16);
+  // The atlas's white corner loads fully transparent.
+  EXPECT_EQ(atlasTexture->texels[kTestAtlasSize * kTestAtlasSize - 1] >> 24, 0u);
+}
+
+TEST_F(GraphicsSetup, ReferenceDeviceStandsInForTheHardware) {
+  platformFaults.hardwareDevice = true;
+  EXPECT_EQ(InitGraphics(), S_OK);
+  EXPECT_NE(d3dDevice, nullptr);
+}
+
+class GraphicsSetupFailure : public GraphicsSetup {};
+
+TEST_F(GraphicsSetupFailure, EachStepStopsTheSetUpAndKeepsWhatWasMade) {
+  struct Case {
+    const char* step;
+    bool PlatformFaults::*fault;  // null: the atlas file is missing
+    HRESULT result;
+    int made;  // how many of d3d, device, atlas, sprite, font exist after
+  };
+  const Case cases[] = {
+      {"device", &PlatformFaults::createDevice, E_FAIL, 1},
+      {"viewport", &PlatformFaults::setViewport, E_FAIL, 2},
+      {"atlas", nullptr, E_FAIL, 2},
+      {"sprite", &PlatformFaults::createSprite, E_FAIL, 3},
+      {"font", &PlatformFaults::createFont, D3DXERR_NOFONTFACE, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    ClearPlatformFaults();
+    if (c.fault != nullptr) platformFaults.*c.fault = true;
+    else RemoveAtlas();
+    EXPECT_EQ(InitGraphics(), c.result);
+    const bool made[] = {d3d != nullptr, d3dDevice != nullptr, atlasTexture != nullptr,
+                         sprite != nullptr, textFont != nullptr};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(made[i], i < c.made) << "object " << i;
+    ClearPlatformFaults();
+    // The class stays while its window lives, so this releases the objects only.
+    ShutdownApp(GetModuleHandleA(nullptr));
+    if (c.fault == nullptr) PutAtlas();
+  }
+}
+
+}  // namespace
