@@ -53,6 +53,7 @@ static void DrawHangingDoll(const Actor& o) {
   const int32_t top = Truncated(276 - o.h);
   const int32_t right = Truncated(408 + o.w);
   const int32_t bottom = Truncated(top + o.h);
+  if (bottom <= top) return;  // paid out less than a pixel yet
   DrawPicture(408, top, right - 408, bottom - top, o.x, o.y, SpriteColour(objectAlpha(o)));
 }
 

@@ -1,0 +1,79 @@
+#include "tests/support/actor_draws.h"
+
+#include "flow/clock.h"
+#include "flow/scene.h"
+#include "match/state.h"
+#include "platform/graphics_record.h"
+#include "tests/support/match_arena.h"
+#include "tools/atlas_cells.h"
+
+D3DXVECTOR3 DrawnCentre(const Drawn& d) {
+  return TransformPoint(d.transform, d.x + d.w / 2.0f, d.y + d.h / 2.0f);
+}
+
+bool InsideAtlasCell(int32_t left, int32_t top, int32_t w, int32_t h) {
+  if (w <= 0 || h <= 0) return false;
+  for (int i = 0; i < atlasCellCount; ++i) {
+    const AtlasCell& c = atlasCells[i];
+    if (left >= c.x && top >= c.y && left + w <= c.x + c.w && top + h <= c.y + c.h) return true;
+  }
+  return false;
+}
+
+static bool IsIdentity(const D3DXMATRIX& m) {
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      if (m.m[r][c] != (r == c ? 1.0f : 0.0f)) return false;
+    }
+  }
+  return true;
+}
+
+void ActorDraws::SetUp() {
+  GraphicsTest::SetUp();
+  // Reading the frame back is not needed: only the draws are looked at.
+  CaptureFrames(false);
+  ClearMatchRecords();
+  ReleaseAllInput();
+  PlacePlayerStanding(304, 200);
+  for (Actor& o : objects) o.blink = 1.0;
+  opponent.blink = 1.0;
+  playMode = ModeNormal;
+  currentScene = SceneMatch;
+  roundClearTime = 0;
+  blinkPhase = 0.1;
+}
+
+int32_t ActorDraws::Record(void (*draw)()) {
+  ClearGraphicsRecord();
+  BeginTestFrame();
+  draw();
+  EndTestFrame();
+  return RecordedSpriteDrawCount();
+}
+
+Drawn ActorDraws::At(int32_t i) {
+  const SpriteDrawRecord& r = RecordedSpriteDraw(i);
+  Drawn d{};
+  d.left = r.source.left;
+  d.top = r.source.top;
+  d.w = r.source.right - r.source.left;
+  d.h = r.source.bottom - r.source.top;
+  d.x = r.position.x;
+  d.y = r.position.y;
+  d.alpha = static_cast<int32_t>(r.colour >> 24);
+  d.transformed = !IsIdentity(r.transform);
+  d.transform = r.transform;
+  return d;
+}
+
+::testing::AssertionResult ActorDraws::AllInsideCells() {
+  for (int32_t i = 0; i < RecordedSpriteDrawCount(); ++i) {
+    const Drawn d = At(i);
+    if (!InsideAtlasCell(d.left, d.top, d.w, d.h)) {
+      return ::testing::AssertionFailure() << "draw " << i << ": (" << d.left << ", " << d.top
+                                           << ") " << d.w << " x " << d.h << " lies in no cell";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
