@@ -4,10 +4,13 @@
 
 #include "draw/digits.h"
 #include "draw/frame.h"
+#include "draw/match_actors.h"
 #include "draw/pictures.h"
 #include "draw/text_lines.h"
 #include "flow/scene.h"
 #include "host/graphics.h"
+#include "match/round.h"
+#include "match/state.h"
 #include "tests/support/allocation_count.h"
 #include "tests/support/graphics_fixture.h"
 
@@ -67,6 +70,31 @@ TEST_F(Allocations, DrawFrameAllocatesNothingInAnyScene) {
     const long before = allocationCount;
     for (int i = 0; i < 10; ++i) DrawFrame();
     EXPECT_EQ(allocationCount - before, 0) << scene;
+  }
+}
+
+// Every opponent's round with its figures in play: turned, scaled and
+// half-seen pictures among them.
+TEST_F(Allocations, MatchFiguresAllocateNothing) {
+  currentScene = SceneMatch;
+  for (int32_t opp = 0; opp < kOpponentCount; ++opp) {
+    for (int32_t& o : matchOrder) o = opp;
+    matchIndex = 5;
+    ResetRound();
+    for (Actor& o : objects) o.state = o.kind != KindNone ? 1 : 0;
+    roamingHazard.kind = HazardKindOf(opp);
+    roamingHazard.state = 1;
+    roamingHazard.timer2 = 4;
+    opponent.angle = 0.5;
+    opponent.blink = 0.5;
+    boulder.state = 1;
+    spirit.state = 1;
+    for (Actor& d : debris) d.state = 1;
+    for (Raindrop& r : raindrops) r.state = RaindropPlain;
+    for (int i = 0; i < 3; ++i) DrawFrame();
+    const long before = allocationCount;
+    for (int i = 0; i < 10; ++i) DrawFrame();
+    EXPECT_EQ(allocationCount - before, 0) << opp;
   }
 }
 
