@@ -526,6 +526,12 @@ TEST_F(MatchField, HazardWarningBlinksInTheLastTwoSeconds) {
   }
 }
 
+TEST_F(MatchField, BoothAndTilesReachTheScreen) {
+  DrawField();
+  EXPECT_TRUE(ShowsTexel(560, 440, 944, 696));
+  EXPECT_TRUE(ShowsTexel(40, 40, 48, 352));  // the doll user's empty tile at cell (1, 1)
+}
+
 // ---- Every state's pictures come from painted cells --------------------------
 
 TEST_F(MatchField, EveryRoundDrawsOnlyFromAtlasCells) {
