@@ -5,22 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "draw/digits.h"
 #include "draw/frame.h"
 #include "draw/pictures.h"
-#include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/menus.h"
 #include "flow/scene.h"
 #include "host/graphics.h"
 #include "host/input.h"
-#include "host/window.h"
 #include "match/state.h"
 #include "platform/graphics_record.h"
 #include "platform/timer.h"
 #include "tests/support/clear_input.h"
+#include "tests/support/game_start.h"
 #include "tests/support/graphics_fixture.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/atlas_cells.h"
@@ -64,11 +64,8 @@ class AtlasCells : public GraphicsTest {
     GraphicsTest::SetUp();
     CaptureFrames(false);
     ASSERT_TRUE(folder.Enter());
-    ClearInput();
-    SetManualTick(true, tick);
-    lastTick = nowTick = tick;
-    windowActive = 1;
-    InitGame();
+    srand(20100305);
+    StartGameAtTick(tick);
   }
   void TearDown() override {
     SetManualTick(false, 0);
