@@ -7,7 +7,7 @@
 
 static bool IsRedDrop(int k) { return k % 10 == 5; }
 
-// A new place above the top edge; two draws, in this order.
+// A fresh place above the top edge; two draws, in this order.
 static void PlaceDrop(Raindrop& d) {
   int32_t a = RandomInt(1, 38);
   double b = 32.0 * RandomInt(1, 6);

@@ -8,6 +8,8 @@ typedef uint32_t UINT;
 typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
 typedef int32_t BOOL;
+struct PlatformInstance;
+typedef PlatformInstance* HINSTANCE;  // the program instance
 
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_ACTIVATE = 0x0006;
