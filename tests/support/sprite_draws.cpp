@@ -70,7 +70,7 @@ static bool InsideSomeCell(const RECT& s) {
   for (int i = 0; i < atlasCellCount; ++i) {
     const AtlasCell& c = atlasCells[i];
     if (s.left >= c.x && s.top >= c.y && s.right <= c.x + c.w && s.bottom <= c.y + c.h &&
-        s.left <= s.right && s.top <= s.bottom) {
+        s.left < s.right && s.top < s.bottom) {
       return true;
     }
   }
