@@ -104,7 +104,7 @@ TEST_F(Opponent, EachIdAndStateByItsTable) {
     EXPECT_EQ(d.y, c.y);
     EXPECT_EQ(d.alpha, 255);
     EXPECT_FALSE(d.transformed);
-    EXPECT_TRUE(InsideAtlasCell(d.left, d.top, d.w, d.h));
+    EXPECT_TRUE(AllDrawsInsideAtlasCells());
   }
 }
 
@@ -304,7 +304,7 @@ TEST_F(Wave, ColumnComesDownThenDrainsAway) {
     EXPECT_EQ(cap.h, 4);
     EXPECT_EQ(cap.x, 288);
     EXPECT_EQ(cap.y, c.capY);
-    EXPECT_TRUE(AllInsideCells());
+    EXPECT_TRUE(AllDrawsInsideAtlasCells());
   }
 }
 
@@ -329,7 +329,7 @@ TEST_F(Wave, JourneyOfAWaveStaysInItsCell) {
   for (int frame = 0; frame < 64 * 4; ++frame) {
     UpdateOpponent();
     columns += Record(DrawOpponent) == 3;
-    ASSERT_TRUE(AllInsideCells()) << frame;
+    ASSERT_TRUE(AllDrawsInsideAtlasCells()) << frame;
   }
   EXPECT_GT(columns, 64);
 }

@@ -100,7 +100,7 @@ TEST_F(PlayerFigure, EachPoseInBothModes) {
     EXPECT_EQ(d.x, c.x);
     EXPECT_EQ(d.y, c.y);
     EXPECT_FALSE(d.transformed);
-    EXPECT_TRUE(InsideAtlasCell(d.left, d.top, d.w, d.h));
+    EXPECT_TRUE(AllDrawsInsideAtlasCells());
   }
 }
 
@@ -218,7 +218,9 @@ TEST_F(PlayerFigure, DeathFallFollowsItsOwnPoint) {
     EXPECT_EQ(d.x, 304);
     EXPECT_EQ(d.y, static_cast<float>(player.y2 + 1));
     EXPECT_EQ(d.alpha, static_cast<int32_t>(255 * player.blink));
-    if (i > 12) EXPECT_GT(d.y, lastY);  // past the top of her leap, down she goes
+    if (i > 12) {
+      EXPECT_GT(d.y, lastY);  // past the top of her leap, down she goes
+    }
     lastY = d.y;
   }
 }

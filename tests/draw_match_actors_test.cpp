@@ -476,7 +476,7 @@ TEST_F(StageObjects, EveryKindInEveryStateCutsFromACell) {
               o.angle = timer;
               blinkPhase = phases[state - 1];
               Record(DrawSlot);
-              ASSERT_TRUE(AllInsideCells()) << k.kind << " state " << state;
+              ASSERT_TRUE(AllDrawsInsideAtlasCells()) << k.kind << " state " << state;
             }
           }
         }
@@ -540,7 +540,7 @@ TEST_F(Rounds, EveryFrameOfARoundCutsFromCells) {
         UpdateMatch();
         blinkPhase = std::fmod(frame * 0.047, 1.0);
         Record(DrawMatchActors);
-        ASSERT_TRUE(AllInsideCells()) << "opponent " << opp << " mode " << mode << " frame "
+        ASSERT_TRUE(AllDrawsInsideAtlasCells()) << "opponent " << opp << " mode " << mode << " frame "
                                       << frame;
       }
     }

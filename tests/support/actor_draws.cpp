@@ -5,19 +5,9 @@
 #include "match/state.h"
 #include "platform/graphics_record.h"
 #include "tests/support/match_arena.h"
-#include "tools/atlas_cells.h"
 
 D3DXVECTOR3 DrawnCentre(const Drawn& d) {
   return TransformPoint(d.transform, d.x + d.w / 2.0f, d.y + d.h / 2.0f);
-}
-
-bool InsideAtlasCell(int32_t left, int32_t top, int32_t w, int32_t h) {
-  if (w <= 0 || h <= 0) return false;
-  for (int i = 0; i < atlasCellCount; ++i) {
-    const AtlasCell& c = atlasCells[i];
-    if (left >= c.x && top >= c.y && left + w <= c.x + c.w && top + h <= c.y + c.h) return true;
-  }
-  return false;
 }
 
 static bool IsIdentity(const D3DXMATRIX& m) {
@@ -65,15 +55,4 @@ Drawn ActorDraws::At(int32_t i) {
   d.transformed = !IsIdentity(r.transform);
   d.transform = r.transform;
   return d;
-}
-
-::testing::AssertionResult ActorDraws::AllInsideCells() {
-  for (int32_t i = 0; i < RecordedSpriteDrawCount(); ++i) {
-    const Drawn d = At(i);
-    if (!InsideAtlasCell(d.left, d.top, d.w, d.h)) {
-      return ::testing::AssertionFailure() << "draw " << i << ": (" << d.left << ", " << d.top
-                                           << ") " << d.w << " x " << d.h << " lies in no cell";
-    }
-  }
-  return ::testing::AssertionSuccess();
 }

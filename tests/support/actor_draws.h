@@ -1,5 +1,6 @@
 // Drawing the match's figures on their own and reading back what was drawn:
-// which atlas rectangle, where, with what alpha and whether turned or scaled.
+// which atlas rectangle, where, with what alpha and whether turned or scaled;
+// AllDrawsInsideAtlasCells checks the rectangles against the atlas's cells.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "platform/d3dx9.h"
 #include "tests/support/graphics_fixture.h"
+#include "tests/support/sprite_draws.h"
 
 struct Drawn {
   int32_t left, top, w, h;  // the atlas rectangle
@@ -19,9 +21,6 @@ struct Drawn {
 // The picture's centre on the screen, the transform applied.
 D3DXVECTOR3 DrawnCentre(const Drawn& d);
 
-// True when the rectangle lies wholly inside one cell of the atlas.
-bool InsideAtlasCell(int32_t left, int32_t top, int32_t w, int32_t h);
-
 class ActorDraws : public GraphicsTest {
  protected:
   // Every figure absent, the player standing hittable at (304, 200) in the
@@ -31,6 +30,4 @@ class ActorDraws : public GraphicsTest {
   // Runs the drawing procedure inside a frame; the draws it made.
   int32_t Record(void (*draw)());
   static Drawn At(int32_t i);
-  // Every recorded rectangle lies in a cell; a failure names the first that does not.
-  static ::testing::AssertionResult AllInsideCells();
 };
