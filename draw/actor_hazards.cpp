@@ -1,11 +1,8 @@
 #include "draw/actor_hazards.h"
 
-#include <cmath>
-
+#include "draw/actor_pictures.h"
 #include "draw/pictures.h"
 #include "flow/clock.h"
-
-static int32_t Truncated(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
 void DrawDebris() {
   for (int i = 0; i < kDebrisCount; ++i) {

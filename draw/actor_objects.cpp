@@ -1,13 +1,10 @@
 #include "draw/actor_objects.h"
 
-#include <cmath>
-
+#include "draw/actor_pictures.h"
 #include "draw/blink.h"
 #include "draw/pictures.h"
 #include "flow/clock.h"
 #include "flow/scene.h"
-
-static int32_t Truncated(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
 // A picture the size of the object's own box.
 static void DrawBoxed(int32_t left, int32_t top, const Actor& o, D3DCOLOR colour) {

@@ -1,14 +1,13 @@
 #include "draw/actor_opponent.h"
 
-#include <cmath>
-
+#include "draw/actor_pictures.h"
 #include "draw/blink.h"
 #include "draw/pictures.h"
 #include "match/state.h"
 
-static int32_t Truncated(double v) { return static_cast<int32_t>(std::trunc(v)); }
-
 static bool FacesLeft() { return opponent.facing == FacingLeft; }
+
+namespace {
 
 // Her behaviour states, as her match moves her.
 enum : int32_t {
@@ -19,6 +18,8 @@ enum : int32_t { DollUserAim = 3, DollUserFollowThrough = 4 };
 enum : int32_t { HistoryWaveFalling = 2, HistoryWaveLeaving = 3 };
 enum : int32_t { StrongLaps = 2, StrongPush = 4 };
 enum : int32_t { CloudRecover = 3 };
+
+}  // namespace
 
 // She never spins: she cannot be knocked out.
 static void DrawDoorGuard() {

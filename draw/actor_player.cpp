@@ -1,7 +1,6 @@
 #include "draw/actor_player.h"
 
-#include <cmath>
-
+#include "draw/actor_pictures.h"
 #include "draw/blink.h"
 #include "draw/pictures.h"
 #include "flow/clock.h"
@@ -24,7 +23,7 @@ int32_t PlayerAlpha() {
   }
   // the throw pose shows her half seen
   if (b >= 1.0 && player.timer3 != 0) a = 128;
-  return static_cast<int32_t>(std::trunc(a));
+  return Truncated(a);
 }
 
 // Her stride steps through the blink clock's off windows; she stands still

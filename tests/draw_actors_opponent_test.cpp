@@ -96,10 +96,7 @@ TEST_F(Opponent, EachIdAndStateByItsTable) {
     Place(c.kind, c.state, c.facing, c.w, c.h);
     opponent.timer = c.timer;
     const Drawn d = DrawOnce();
-    EXPECT_EQ(d.left, c.left);
-    EXPECT_EQ(d.top, c.top);
-    EXPECT_EQ(d.w, c.pw);
-    EXPECT_EQ(d.h, c.ph);
+    EXPECT_TRUE(CutFrom(d, c.left, c.top, c.pw, c.ph));
     EXPECT_EQ(d.x, c.x);
     EXPECT_EQ(d.y, c.y);
     EXPECT_EQ(d.alpha, 255);
@@ -162,10 +159,7 @@ TEST_F(Opponent, HiderShowsOnlyWhenFound) {
     }
     ASSERT_EQ(n, 1);
     const Drawn d = At(0);
-    EXPECT_EQ(d.left, c.left);
-    EXPECT_EQ(d.top, 224);
-    EXPECT_EQ(d.w, 32);
-    EXPECT_EQ(d.h, 44);
+    EXPECT_TRUE(CutFrom(d, c.left, 224, 32, 44));
     EXPECT_EQ(d.x, 200);
     EXPECT_EQ(d.y, 101);
     EXPECT_EQ(d.alpha, 0x80);
@@ -289,19 +283,13 @@ TEST_F(Wave, ColumnComesDownThenDrainsAway) {
     EXPECT_EQ(At(0).left, 432);  // she comes first
     if (c.h > 0) {
       const Drawn column = At(1);
-      EXPECT_EQ(column.left, 952);
-      EXPECT_EQ(column.top, c.top);
-      EXPECT_EQ(column.w, 64);
-      EXPECT_EQ(column.h, c.h);
+      EXPECT_TRUE(CutFrom(column, 952, c.top, 64, c.h));
       EXPECT_EQ(column.x, 288);
       EXPECT_EQ(column.y, c.y);
       EXPECT_EQ(column.alpha, 255);
     }
     const Drawn cap = At(n - 1);
-    EXPECT_EQ(cap.left, 952);
-    EXPECT_EQ(cap.top, 16);
-    EXPECT_EQ(cap.w, 64);
-    EXPECT_EQ(cap.h, 4);
+    EXPECT_TRUE(CutFrom(cap, 952, 16, 64, 4));
     EXPECT_EQ(cap.x, 288);
     EXPECT_EQ(cap.y, c.capY);
     EXPECT_TRUE(AllDrawsInsideAtlasCells());
@@ -355,10 +343,7 @@ TEST_F(Opponent, BoulderRollsAfterHerAndFadesByItsTimer) {
     ASSERT_EQ(Record(DrawOpponent), 2);
     EXPECT_EQ(At(0).left, 752);
     const Drawn b = At(1);
-    EXPECT_EQ(b.left, 844);
-    EXPECT_EQ(b.top, 232);
-    EXPECT_EQ(b.w, 96);
-    EXPECT_EQ(b.h, 96);
+    EXPECT_TRUE(CutFrom(b, 844, 232, 96, 96));
     EXPECT_EQ(b.alpha, c.alpha);
     EXPECT_NEAR(b.transform.m[0][1], std::sin(c.angle), 1e-6);
     const D3DXVECTOR3 centre = DrawnCentre(b);

@@ -93,10 +93,7 @@ TEST_F(PlayerFigure, EachPoseInBothModes) {
     player.x2 = 100;
     player.y2 = 150;
     const Drawn d = DrawOnce();
-    EXPECT_EQ(d.left, c.left);
-    EXPECT_EQ(d.top, c.top);
-    EXPECT_EQ(d.w, c.w);
-    EXPECT_EQ(d.h, c.h);
+    EXPECT_TRUE(CutFrom(d, c.left, c.top, c.w, c.h));
     EXPECT_EQ(d.x, c.x);
     EXPECT_EQ(d.y, c.y);
     EXPECT_FALSE(d.transformed);

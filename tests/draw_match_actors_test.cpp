@@ -144,10 +144,7 @@ TEST_F(StageObjects, EachKindAndStateByItsTable) {
     }
     ASSERT_EQ(n, 1);
     const Drawn d = At(0);
-    EXPECT_EQ(d.left, c.left);
-    EXPECT_EQ(d.top, c.top);
-    EXPECT_EQ(d.w, c.pw);
-    EXPECT_EQ(d.h, c.ph);
+    EXPECT_TRUE(CutFrom(d, c.left, c.top, c.pw, c.ph));
     EXPECT_EQ(d.x, c.x);
     EXPECT_EQ(d.y, c.y);
     EXPECT_EQ(d.alpha, c.alpha);
@@ -202,10 +199,7 @@ TEST_F(StageObjects, StrawDollSpinsAboutItsBoxCentre) {
     o.angle = a;
     ASSERT_EQ(Record(DrawSlot), 1);
     const Drawn d = At(0);
-    EXPECT_EQ(d.left, 384);
-    EXPECT_EQ(d.top, 248);
-    EXPECT_EQ(d.w, 24);
-    EXPECT_EQ(d.h, 24);
+    EXPECT_TRUE(CutFrom(d, 384, 248, 24, 24));
     EXPECT_EQ(d.transformed, a != 0.0);
     const D3DXVECTOR3 centre = DrawnCentre(d);
     EXPECT_NEAR(centre.x, 312, 1e-3) << a;
@@ -288,10 +282,7 @@ TEST_F(Hazards, DebrisPiecesFadeByTheirTimers) {
   const int32_t alphas[] = {255, 200, 30, 4};
   for (int i = 0; i < kDebrisCount; ++i) {
     const Drawn d = At(i);
-    EXPECT_EQ(d.left, 672 + 32 * i);
-    EXPECT_EQ(d.top, 160);
-    EXPECT_EQ(d.w, 32);
-    EXPECT_EQ(d.h, 32);
+    EXPECT_TRUE(CutFrom(d, 672 + 32 * i, 160, 32, 32));
     EXPECT_EQ(d.x, 32 + 10 * i);
     EXPECT_EQ(d.y, 384 - 5 * i);
     EXPECT_EQ(d.alpha, alphas[i]);
@@ -426,10 +417,7 @@ TEST_F(Hazards, RaindropsHalfSeenByColour) {
   const float xs[] = {-100, 300.5f, 600};
   for (int i = 0; i < 3; ++i) {
     const Drawn d = At(i);
-    EXPECT_EQ(d.left, 688);
-    EXPECT_EQ(d.top, tops[i]);
-    EXPECT_EQ(d.w, 16);
-    EXPECT_EQ(d.h, 16);
+    EXPECT_TRUE(CutFrom(d, 688, tops[i], 16, 16));
     EXPECT_EQ(d.x, xs[i]);
     EXPECT_EQ(d.alpha, 0x80);
   }

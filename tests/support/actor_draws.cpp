@@ -6,6 +6,14 @@
 #include "platform/graphics_record.h"
 #include "tests/support/match_arena.h"
 
+::testing::AssertionResult CutFrom(const Drawn& d, int32_t left, int32_t top, int32_t w,
+                                   int32_t h) {
+  if (d.left == left && d.top == top && d.w == w && d.h == h) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "cut from (" << d.left << ", " << d.top << ") " << d.w
+                                       << " x " << d.h << ", not (" << left << ", " << top << ") "
+                                       << w << " x " << h;
+}
+
 D3DXVECTOR3 DrawnCentre(const Drawn& d) {
   return TransformPoint(d.transform, d.x + d.w / 2.0f, d.y + d.h / 2.0f);
 }

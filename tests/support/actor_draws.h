@@ -18,6 +18,9 @@ struct Drawn {
   D3DXMATRIX transform;
 };
 
+// The picture was cut from the atlas rectangle (left, top) w x h.
+::testing::AssertionResult CutFrom(const Drawn& d, int32_t left, int32_t top, int32_t w, int32_t h);
+
 // The picture's centre on the screen, the transform applied.
 D3DXVECTOR3 DrawnCentre(const Drawn& d);
 
