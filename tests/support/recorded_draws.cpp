@@ -33,7 +33,7 @@ std::vector<const TextDrawRecord*> TextsOf(const char* text) {
   return found;
 }
 
-static bool InsideACell(const RECT& s) {
+bool InsideACell(const RECT& s) {
   for (int i = 0; i < atlasCellCount; ++i) {
     const AtlasCell& c = atlasCells[i];
     if (s.left >= c.x && s.top >= c.y && s.right <= c.x + c.w && s.bottom <= c.y + c.h &&

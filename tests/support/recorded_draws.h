@@ -19,6 +19,8 @@ std::vector<int32_t> DrawIndicesOf(const AtlasRect& r);
 // The recorded text lines that show this text, oldest first.
 std::vector<const TextDrawRecord*> TextsOf(const char* text);
 
+// The rectangle lies inside one cell of the atlas's cell table.
+bool InsideACell(const RECT& source);
 // Every recorded picture lies inside one cell of the atlas's cell table.
 ::testing::AssertionResult EveryDrawInsideACell();
 
