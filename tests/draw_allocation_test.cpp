@@ -15,6 +15,7 @@
 #include "flow/texts.h"
 #include "host/graphics.h"
 #include "host/input.h"
+#include "match/round.h"
 #include "match/state.h"
 #include "tests/support/allocation_count.h"
 #include "tests/support/graphics_fixture.h"
@@ -119,6 +120,41 @@ TEST_F(Allocations, TitleCutscenesAndCommentaryAllocateNothing) {
   }
   keyConfigPos = 0;
   commentShown = 0;
+}
+
+// A round with every banner running, the hazard warning and the frost
+// warning on, in both modes, played and paused.
+TEST_F(Allocations, BusyMatchFramesAllocateNothing) {
+  const int32_t kept[] = {playMode, matchIndex, matchAttempt, opponentId};
+  for (int32_t mode = ModeNormal; mode <= ModeHidden; ++mode) {
+    for (int32_t i = 0; i < kOpponentCount; ++i) matchOrder[i] = (OpponentDollUser + i) % kOpponentCount;
+    matchIndex = 0;
+    opponentId = OpponentDollUser;
+    playMode = mode;
+    matchAttempt = 15;
+    ResetRound();
+    roundIntroTime = roundClearTime = roundLostTime = 1;
+    roamingHazard.state = 2;
+    hazardCountdown = 1;
+    for (int32_t scene : {int32_t(SceneMatch), int32_t(ScenePause)}) {
+      currentScene = scene;
+      // the blink turns the mark and the warnings on and off: warm up with all of them
+      for (int i = 0; i < 10; ++i) {
+        blinkPhase = 0.1 * i;
+        DrawFrame();
+      }
+      const long before = allocationCount;
+      for (int i = 0; i < 10; ++i) {
+        blinkPhase = 0.1 * i;
+        DrawFrame();
+      }
+      EXPECT_EQ(allocationCount - before, 0) << mode << " " << scene;
+    }
+  }
+  playMode = kept[0];
+  matchIndex = kept[1];
+  matchAttempt = kept[2];
+  opponentId = kept[3];
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // balloon with its four lines, in the normal mode only.
 #include <gtest/gtest.h>
 
+#include "draw/commentary_balloon.h"
 #include "draw/frame.h"
 #include "flow/commentary.h"
 #include "flow/cutscenes.h"
@@ -12,6 +13,7 @@
 #include "platform/graphics_record.h"
 #include "tests/support/graphics_fixture.h"
 #include "tests/support/recorded_draws.h"
+#include "tests/support/sprite_draws.h"
 
 namespace {
 
@@ -402,21 +404,22 @@ TEST_F(Balloons, EveryBalloonIsCutFromADrawnCell) {
     for (int32_t step = 0; step < c.steps; ++step) {
       SetStep(c.scene, step, 0.9);
       Draw();
-      EXPECT_TRUE(EveryDrawInsideACell()) << c.scene << " step " << step;
+      EXPECT_TRUE(AllDrawsInsideAtlasCells()) << c.scene << " step " << step;
     }
   }
-  // In a match only the balloon is this file's: the field and actors are
+  // In a match only the balloon is drawn here: the field and the actors are
   // checked with their own drawing.
   const double times[] = {0.5, 1.5};
   for (double t : times) {
     currentScene = SceneMatch;
     commentShown = 1;
     commentTimer = t;
-    Draw();
-    int count = 0;
-    const SpriteDrawRecord* b = OnlyBalloon(332, &count);
-    ASSERT_EQ(count, 1);
-    EXPECT_TRUE(InsideACell(b->source)) << t;
+    ClearGraphicsRecord();
+    BeginTestFrame();
+    DrawCommentaryBalloon();
+    EndTestFrame();
+    EXPECT_EQ(RecordedSpriteDrawCount(), 1);
+    EXPECT_TRUE(AllDrawsInsideAtlasCells()) << t;
   }
 }
 

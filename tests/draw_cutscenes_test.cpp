@@ -15,6 +15,7 @@
 #include "tests/support/clear_input.h"
 #include "tests/support/graphics_fixture.h"
 #include "tests/support/recorded_draws.h"
+#include "tests/support/sprite_draws.h"
 
 namespace {
 
@@ -294,7 +295,7 @@ TEST_F(CutsceneScreen, EveryPictureIsCutFromADrawnCell) {
           Place(opponent, state, 480, 320, facing);
           Place(reporter, state, 620, 80, facing);
           Draw();
-          EXPECT_TRUE(EveryDrawInsideACell()) << scene << " " << state << " " << phase;
+          EXPECT_TRUE(AllDrawsInsideAtlasCells()) << scene << " " << state << " " << phase;
         }
       }
     }

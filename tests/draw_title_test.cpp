@@ -16,6 +16,7 @@
 #include "platform/graphics_record.h"
 #include "tests/support/graphics_fixture.h"
 #include "tests/support/recorded_draws.h"
+#include "tests/support/sprite_draws.h"
 
 namespace {
 
@@ -515,7 +516,7 @@ TEST_F(TitleScreen, EveryPictureIsCutFromADrawnCell) {
       for (int i = 0; i < 8; ++i) keyConfig[i] = code;
       for (int i = 0; i < 4; ++i) padConfig[i] = (code + i) % 10;
       Draw();
-      EXPECT_TRUE(EveryDrawInsideACell());
+      EXPECT_TRUE(AllDrawsInsideAtlasCells());
     }
   }
 }

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "tools/atlas_cells.h"
 
 static bool Same(const RECT& s, const AtlasRect& r) {
   return s.left == r.left && s.top == r.top && s.right == r.left + r.width &&
@@ -31,27 +30,4 @@ std::vector<const TextDrawRecord*> TextsOf(const char* text) {
     if (std::strcmp(RecordedTextDraw(i).text, text) == 0) found.push_back(&RecordedTextDraw(i));
   }
   return found;
-}
-
-bool InsideACell(const RECT& s) {
-  for (int i = 0; i < atlasCellCount; ++i) {
-    const AtlasCell& c = atlasCells[i];
-    if (s.left >= c.x && s.top >= c.y && s.right <= c.x + c.w && s.bottom <= c.y + c.h &&
-        s.left < s.right && s.top < s.bottom) {
-      return true;
-    }
-  }
-  return false;
-}
-
-::testing::AssertionResult EveryDrawInsideACell() {
-  for (int32_t i = 0; i < RecordedSpriteDrawCount(); ++i) {
-    const RECT& s = RecordedSpriteDraw(i).source;
-    if (!InsideACell(s)) {
-      return ::testing::AssertionFailure()
-             << "draw " << i << " cuts (" << s.left << ", " << s.top << ") "
-             << s.right - s.left << " x " << s.bottom - s.top << ", outside every atlas cell";
-    }
-  }
-  return ::testing::AssertionSuccess();
 }
