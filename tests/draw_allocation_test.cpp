@@ -8,8 +8,14 @@
 #include "draw/pictures.h"
 #include "draw/text_lines.h"
 #include "flow/clock.h"
+#include "flow/commentary.h"
+#include "flow/cutscenes.h"
+#include "flow/menus.h"
 #include "flow/scene.h"
+#include "flow/settings.h"
+#include "flow/texts.h"
 #include "host/graphics.h"
+#include "host/input.h"
 #include "match/round.h"
 #include "match/state.h"
 #include "tests/support/allocation_count.h"
@@ -97,6 +103,49 @@ TEST_F(Allocations, MatchFiguresAllocateNothing) {
     for (int i = 0; i < 10; ++i) DrawFrame();
     EXPECT_EQ(allocationCount - before, 0) << opp;
   }
+}
+
+// The title with a panel, a blinking capture and both best entries, every
+// cut-scene page with its balloon and lines, and the commentary balloon.
+TEST_F(Allocations, TitleCutscenesAndCommentaryAllocateNothing) {
+  InitTexts();
+  fadeLevel = 255;
+  clearedFlags[0] = clearedFlags[1] = 1;
+  bestScores[0] = 4000;
+  bestScores[1] = 2000;
+  player.state = mistress.state = opponent.state = reporter.state = FigureWalk;
+  playMode = ModeNormal;
+  commentShown = 1;
+  commentEvent = CommentOpening;
+  struct Frame {
+    int32_t scene, cursor, keyPos, step;
+    double timer;
+  };
+  const Frame frames[] = {
+      {SceneTitle, 1, 3, 0, 0},       {SceneTitle, 2, 0, 0, 0},     {SceneTitle, 3, 0, 0, 0},
+      {ScenePrologue, 0, 0, 4, 0.8},  {SceneEncounter, 0, 0, 2, 0.9}, {SceneEnding, 0, 0, 3, 1.1},
+      {SceneMatch, 0, 0, 0, 0.9},     {ScenePause, 0, 0, 0, 2.1},
+  };
+  for (const Frame& f : frames) {
+    currentScene = f.scene;
+    titleCursor = f.cursor;
+    keyConfigPos = f.keyPos;
+    restartNotice = f.cursor == 3 ? 1 : 0;
+    prologueStep = encounterStep = endingStep = f.step;
+    prologueTimer = encounterTimer = endingTimer = commentTimer = f.timer;
+    for (int i = 0; i < 3; ++i) {
+      blinkPhase = 0.3 * i;
+      DrawFrame();
+    }
+    const long before = allocationCount;
+    for (int i = 0; i < 10; ++i) {
+      blinkPhase = 0.1 * i;
+      DrawFrame();
+    }
+    EXPECT_EQ(allocationCount - before, 0) << f.scene;
+  }
+  keyConfigPos = 0;
+  commentShown = 0;
 }
 
 // A round with every banner running, the hazard warning and the frost
