@@ -32,31 +32,11 @@ static void FillPresentParams(bool fullscreen) {
   presentParams.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
 }
 
-// The hardware device first, the reference device last.
-static HRESULT CreateGraphicsDevice() {
-  struct Try {
-    D3DDEVTYPE type;
-    DWORD behaviour;
-  };
-  static const Try tries[] = {
-      {D3DDEVTYPE_HAL, D3DCREATE_HARDWARE_VERTEXPROCESSING},
-      {D3DDEVTYPE_HAL, D3DCREATE_SOFTWARE_VERTEXPROCESSING},
-      {D3DDEVTYPE_REF, D3DCREATE_SOFTWARE_VERTEXPROCESSING},
-  };
-  for (const Try& t : tries) {
-    if (SUCCEEDED(d3d->CreateDevice(D3DADAPTER_DEFAULT, t.type, hMainWnd, t.behaviour,
-                                    &presentParams, &d3dDevice))) {
-      return S_OK;
-    }
-  }
-  return E_FAIL;
-}
-
 HRESULT InitGraphics() {
   d3d = Direct3DCreate9(kD3dVersion);
   if (d3d == nullptr) return E_FAIL;
   FillPresentParams(fullscreenSetting != 0);
-  if (FAILED(CreateGraphicsDevice())) return E_FAIL;
+  if (FAILED(CreateDeviceInTurn(d3d, hMainWnd, &presentParams, &d3dDevice))) return E_FAIL;
 
   D3DVIEWPORT9 viewport{0, 0, presentParams.BackBufferWidth, presentParams.BackBufferHeight, 0.0f,
                         1.0f};

@@ -102,6 +102,26 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
   return S_OK;
 }
 
+HRESULT CreateDeviceInTurn(IDirect3D9* d3d, HWND window, D3DPRESENT_PARAMETERS* params,
+                           IDirect3DDevice9** device) {
+  struct Try {
+    D3DDEVTYPE type;
+    DWORD behaviour;
+  };
+  static const Try tries[] = {
+      {D3DDEVTYPE_HAL, D3DCREATE_HARDWARE_VERTEXPROCESSING},
+      {D3DDEVTYPE_HAL, D3DCREATE_SOFTWARE_VERTEXPROCESSING},
+      {D3DDEVTYPE_REF, D3DCREATE_SOFTWARE_VERTEXPROCESSING},
+  };
+  for (const Try& t : tries) {
+    if (SUCCEEDED(d3d->CreateDevice(D3DADAPTER_DEFAULT, t.type, window, t.behaviour, params,
+                                    device))) {
+      return S_OK;
+    }
+  }
+  return E_FAIL;
+}
+
 uint32_t IDirect3DDevice9::AddRef() { return static_cast<uint32_t>(++refs); }
 
 uint32_t IDirect3DDevice9::Release() {

@@ -121,3 +121,8 @@ struct IDirect3D9 {
 
 // Null when the graphics system cannot start.
 IDirect3D9* Direct3DCreate9(UINT sdkVersion);
+
+// The hardware device with hardware vertex processing, else with software
+// vertex processing, else the reference device; the first that can be made.
+HRESULT CreateDeviceInTurn(IDirect3D9* d3d, HWND window, D3DPRESENT_PARAMETERS* params,
+                           IDirect3DDevice9** device);

@@ -56,26 +56,6 @@ HRESULT WriteStandInAtlas(const char* path) {
   return SavePng(path, kMaxTextureSize, kMaxTextureSize, texels);
 }
 
-static HRESULT TryDevices(IDirect3D9* d3d, D3DPRESENT_PARAMETERS* params,
-                          IDirect3DDevice9** device) {
-  struct Try {
-    D3DDEVTYPE type;
-    DWORD behaviour;
-  };
-  static const Try tries[] = {
-      {D3DDEVTYPE_HAL, D3DCREATE_HARDWARE_VERTEXPROCESSING},
-      {D3DDEVTYPE_HAL, D3DCREATE_SOFTWARE_VERTEXPROCESSING},
-      {D3DDEVTYPE_REF, D3DCREATE_SOFTWARE_VERTEXPROCESSING},
-  };
-  for (const Try& t : tries) {
-    if (SUCCEEDED(d3d->CreateDevice(D3DADAPTER_DEFAULT, t.type, nullptr, t.behaviour, params,
-                                    device))) {
-      return S_OK;
-    }
-  }
-  return E_FAIL;
-}
-
 static HRESULT MakeOffscreenGraphics(const char* atlasPath, OffscreenGraphics* g) {
   g->d3d = Direct3DCreate9(0x80000000u | D3D_SDK_VERSION);
   if (g->d3d == nullptr) return E_FAIL;
@@ -85,7 +65,7 @@ static HRESULT MakeOffscreenGraphics(const char* atlasPath, OffscreenGraphics* g
   g->params.SwapEffect = D3DSWAPEFFECT_DISCARD;
   g->params.Windowed = 1;
   g->params.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-  if (FAILED(TryDevices(g->d3d, &g->params, &g->device))) return E_FAIL;
+  if (FAILED(CreateDeviceInTurn(g->d3d, nullptr, &g->params, &g->device))) return E_FAIL;
   D3DVIEWPORT9 viewport{0, 0, g->params.BackBufferWidth, g->params.BackBufferHeight, 0.0f, 1.0f};
   if (FAILED(g->device->SetViewport(&viewport))) return E_FAIL;
   if (FAILED(D3DXCreateTextureFromFileExA(g->device, atlasPath, D3DX_DEFAULT, D3DX_DEFAULT,
