@@ -82,22 +82,20 @@ bool SendDueEvents(MidiPlayback* p) {
   if (!p->active) return false;
   const MidiSong* song = p->song;
   for (;;) {
-    if (p->looping && p->tick >= p->loopEnd) {
-      EndSoundingNotes(p);
-      p->tick = p->loopStart + (p->tick - p->loopEnd);
-      p->next = FirstEventAt(song, p->loopStart);
-      p->passes += 1;
-      if (p->repeatsLeft != kRepeatForever) p->repeatsLeft -= 1;
-      p->looping = p->repeatsLeft > 0;
-    }
-    // Events at the loop end itself belong to the pass after the loop.
+    // Events at the loop end itself wait for the jump: they belong after the loop.
     int32_t until = p->looping ? p->loopEnd : 0x7FFFFFFF;
     while (p->next < song->count && song->events[p->next].tick <= p->tick &&
            song->events[p->next].tick < until) {
       SendEvent(p, song->events[p->next]);
       p->next += 1;
     }
-    if (!(p->looping && p->tick >= p->loopEnd)) break;
+    if (!p->looping || p->tick < p->loopEnd) break;
+    EndSoundingNotes(p);
+    p->tick = p->loopStart + (p->tick - p->loopEnd);
+    p->next = FirstEventAt(song, p->loopStart);
+    p->passes += 1;
+    if (p->repeatsLeft != kRepeatForever) p->repeatsLeft -= 1;
+    p->looping = p->repeatsLeft > 0;
   }
   if (!p->looping && p->tick >= song->length && p->next >= song->count) {
     EndSoundingNotes(p);

@@ -69,8 +69,9 @@ struct Music {
 enum DeviceOwner { NoDevice, SystemDevice, DummyDevice };
 
 constexpr int kBlock = 512;
-constexpr float kEffectGain = 1.0f;
-constexpr double kSynthGain = 0.4;
+// The effects stand out over the music, with room for a few at once.
+constexpr float kEffectGain = 0.5f;
+constexpr double kSynthGain = 0.8;
 
 // Places where the General MIDI soundfont is found, best first.
 const char* const soundFontPlaces[] = {
@@ -447,3 +448,5 @@ int MixerEffectVoices() {
 }
 
 bool MixerHasInstruments() { return synth != nullptr; }
+
+const char* MixerDriverName() { return device != 0 ? SDL_GetCurrentAudioDriver() : nullptr; }

@@ -74,3 +74,5 @@ struct MusicView {
 MusicView MixerMusic();
 int MixerEffectVoices();
 bool MixerHasInstruments();
+// The sound driver behind the open device; nullptr without one.
+const char* MixerDriverName();
