@@ -15,6 +15,7 @@
 #include "host/sound_setup.h"
 #include "platform/faults.h"
 #include "platform/mixer.h"
+#include "tests/support/allocation_count.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/data_files.h"
 
@@ -170,6 +171,21 @@ TEST_F(SoundSetup, UnreadableFilesLeaveOnlyTheirSlotsEmpty) {
     bool broken = slot == SoundHit || slot == SoundTitleMusic;
     EXPECT_EQ(soundSegments[slot] == nullptr, broken) << slot;
   }
+}
+
+TEST_F(SoundSetup, PlayingAllocatesNothing) {
+  WriteAllSlots();
+  ASSERT_EQ(InitSound(), S_OK);
+  long allocated = 0;
+  for (int round = 0; round < 50; ++round) {
+    for (int slot = 0; slot < soundCount; ++slot) {
+      long before = allocationCount;
+      PlaySoundSlot(slot);
+      allocated += allocationCount - before;
+    }
+    Render(441);
+  }
+  EXPECT_EQ(allocated, 0);
 }
 
 // A folder below the scratch folder whose full path is `length` characters long.
