@@ -1,14 +1,44 @@
 #include "draw/speech_balloons.h"
 
+#include "draw/commentary_balloon.h"
+#include "draw/cutscene_pages.h"
 #include "draw/title_screen.h"
 #include "flow/scene.h"
 
-// The cut-scene and commentary balloons come with the cut-scene drawing.
 void DrawSpeechBalloons() {
-  if (currentScene == SceneTitle) DrawTitleStrips();
+  switch (currentScene) {
+    case SceneTitle:
+      DrawTitleStrips();
+      break;
+    case ScenePrologue:
+    case SceneEncounter:
+    case SceneEnding:
+      DrawCutsceneBalloon();
+      break;
+    case SceneMatch:
+    case ScenePause:
+      DrawCommentaryBalloon();
+      break;
+    default:
+      break;
+  }
 }
 
-// The cut-scene and commentary lines come with the cut-scene drawing.
 void DrawSceneTexts() {
-  if (currentScene == SceneTitle) DrawTitleTexts();
+  switch (currentScene) {
+    case SceneTitle:
+      DrawTitleTexts();
+      break;
+    case ScenePrologue:
+    case SceneEncounter:
+    case SceneEnding:
+      DrawCutsceneLines();
+      break;
+    case SceneMatch:
+    case ScenePause:
+      DrawCommentaryLines();
+      break;
+    default:
+      break;
+  }
 }

@@ -16,3 +16,8 @@ void DrawFixedText(const char* text, int32_t left, int32_t top) {
   drawState.source = RECT{left, top, left + 320, top + 32};
   textFont->DrawTextA(sprite, text, -1, &drawState.source, DT_NOCLIP, kTextColour);
 }
+
+void DrawSpokenLine(const char* text, double left, double top, double t) {
+  if (text == nullptr || text[0] == '\0') return;
+  DrawRevealedLine(text, left, top, t);
+}

@@ -13,3 +13,7 @@ void DrawRevealedLine(const char* text, double left, double top, double t);
 
 // The line in the 320 x 32 rectangle from (left, top), not clipped.
 void DrawFixedText(const char* text, int32_t left, int32_t top);
+
+// A revealed line of dialogue or commentary; an empty line is absent and
+// draws nothing at all.
+void DrawSpokenLine(const char* text, double left, double top, double t);

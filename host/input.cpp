@@ -9,4 +9,7 @@ int32_t keyConfigPos = 0;
 int32_t padConfigPos = 0;
 uint8_t captureLatch = 0;
 
+IDirectInput8A* directInput = nullptr;
+IDirectInputDevice8A* keyboardDevice = nullptr;
 IDirectInputDevice8A* joystickDevice = nullptr;
+DIDEVCAPS joystickCaps = {};

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/dinput.h"
+
 enum InputAction : int32_t {
   ActionLeft = 0,
   ActionRight = 1,
@@ -24,6 +26,8 @@ extern int32_t keyConfigPos;  // 1 to 8
 extern int32_t padConfigPos;  // 1 to 4
 extern uint8_t captureLatch;  // 1 until every key and button is released
 
-// The first game controller, null without one.
-struct IDirectInputDevice8A;
-extern IDirectInputDevice8A* joystickDevice;
+// The input devices, null until opened and after their release.
+extern IDirectInput8A* directInput;
+extern IDirectInputDevice8A* keyboardDevice;
+extern IDirectInputDevice8A* joystickDevice;  // the first game controller, null without one
+extern DIDEVCAPS joystickCaps;                // filled when the controller is chosen

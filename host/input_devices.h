@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/dinput.h"
 #include "platform/window.h"
 
 // Opens the keyboard: 1 on success, a negative code on failure.
@@ -10,3 +11,8 @@ int32_t InitInput(HINSTANCE instance);
 int32_t InitJoystick(HINSTANCE instance);
 // Rebuilds the held flags, clears released latches, runs a capture.
 void PollInput();
+
+// Keeps the first offered controller that opens and answers its capabilities.
+BOOL EnumJoysticksCallback(const DIDEVICEINSTANCEA* instance, void* context);
+// Sets one axis of the controller to the range the held flags are judged in.
+BOOL EnumAxesCallback(const DIDEVICEOBJECTINSTANCEA* object, void* context);

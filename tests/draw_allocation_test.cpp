@@ -4,10 +4,20 @@
 
 #include "draw/digits.h"
 #include "draw/frame.h"
+#include "draw/match_actors.h"
 #include "draw/pictures.h"
 #include "draw/text_lines.h"
+#include "flow/clock.h"
+#include "flow/commentary.h"
+#include "flow/cutscenes.h"
+#include "flow/menus.h"
 #include "flow/scene.h"
+#include "flow/settings.h"
+#include "flow/texts.h"
 #include "host/graphics.h"
+#include "host/input.h"
+#include "match/round.h"
+#include "match/state.h"
 #include "tests/support/allocation_count.h"
 #include "tests/support/graphics_fixture.h"
 
@@ -68,6 +78,109 @@ TEST_F(Allocations, DrawFrameAllocatesNothingInAnyScene) {
     for (int i = 0; i < 10; ++i) DrawFrame();
     EXPECT_EQ(allocationCount - before, 0) << scene;
   }
+}
+
+// Every opponent's round with its figures in play: turned, scaled and
+// half-seen pictures among them.
+TEST_F(Allocations, MatchFiguresAllocateNothing) {
+  currentScene = SceneMatch;
+  for (int32_t opp = 0; opp < kOpponentCount; ++opp) {
+    for (int32_t& o : matchOrder) o = opp;
+    matchIndex = 5;
+    ResetRound();
+    for (Actor& o : objects) o.state = o.kind != KindNone ? 1 : 0;
+    roamingHazard.kind = HazardKindOf(opp);
+    roamingHazard.state = 1;
+    roamingHazard.timer2 = 4;
+    opponent.angle = 0.5;
+    opponent.blink = 0.5;
+    boulder.state = 1;
+    spirit.state = 1;
+    for (Actor& d : debris) d.state = 1;
+    for (Raindrop& r : raindrops) r.state = RaindropPlain;
+    for (int i = 0; i < 3; ++i) DrawFrame();
+    const long before = allocationCount;
+    for (int i = 0; i < 10; ++i) DrawFrame();
+    EXPECT_EQ(allocationCount - before, 0) << opp;
+  }
+}
+
+// The title with a panel, a blinking capture and both best entries, every
+// cut-scene page with its balloon and lines, and the commentary balloon.
+TEST_F(Allocations, TitleCutscenesAndCommentaryAllocateNothing) {
+  InitTexts();
+  fadeLevel = 255;
+  clearedFlags[0] = clearedFlags[1] = 1;
+  bestScores[0] = 4000;
+  bestScores[1] = 2000;
+  player.state = mistress.state = opponent.state = reporter.state = FigureWalk;
+  playMode = ModeNormal;
+  commentShown = 1;
+  commentEvent = CommentOpening;
+  struct Frame {
+    int32_t scene, cursor, keyPos, step;
+    double timer;
+  };
+  const Frame frames[] = {
+      {SceneTitle, 1, 3, 0, 0},       {SceneTitle, 2, 0, 0, 0},     {SceneTitle, 3, 0, 0, 0},
+      {ScenePrologue, 0, 0, 4, 0.8},  {SceneEncounter, 0, 0, 2, 0.9}, {SceneEnding, 0, 0, 3, 1.1},
+      {SceneMatch, 0, 0, 0, 0.9},     {ScenePause, 0, 0, 0, 2.1},
+  };
+  for (const Frame& f : frames) {
+    currentScene = f.scene;
+    titleCursor = f.cursor;
+    keyConfigPos = f.keyPos;
+    restartNotice = f.cursor == 3 ? 1 : 0;
+    prologueStep = encounterStep = endingStep = f.step;
+    prologueTimer = encounterTimer = endingTimer = commentTimer = f.timer;
+    for (int i = 0; i < 3; ++i) {
+      blinkPhase = 0.3 * i;
+      DrawFrame();
+    }
+    const long before = allocationCount;
+    for (int i = 0; i < 10; ++i) {
+      blinkPhase = 0.1 * i;
+      DrawFrame();
+    }
+    EXPECT_EQ(allocationCount - before, 0) << f.scene;
+  }
+  keyConfigPos = 0;
+  commentShown = 0;
+}
+
+// A round with every banner running, the hazard warning and the frost
+// warning on, in both modes, played and paused.
+TEST_F(Allocations, BusyMatchFramesAllocateNothing) {
+  const int32_t kept[] = {playMode, matchIndex, matchAttempt, opponentId};
+  for (int32_t mode = ModeNormal; mode <= ModeHidden; ++mode) {
+    for (int32_t i = 0; i < kOpponentCount; ++i) matchOrder[i] = (OpponentDollUser + i) % kOpponentCount;
+    matchIndex = 0;
+    opponentId = OpponentDollUser;
+    playMode = mode;
+    matchAttempt = 15;
+    ResetRound();
+    roundIntroTime = roundClearTime = roundLostTime = 1;
+    roamingHazard.state = 2;
+    hazardCountdown = 1;
+    for (int32_t scene : {int32_t(SceneMatch), int32_t(ScenePause)}) {
+      currentScene = scene;
+      // the blink turns the mark and the warnings on and off: warm up with all of them
+      for (int i = 0; i < 10; ++i) {
+        blinkPhase = 0.1 * i;
+        DrawFrame();
+      }
+      const long before = allocationCount;
+      for (int i = 0; i < 10; ++i) {
+        blinkPhase = 0.1 * i;
+        DrawFrame();
+      }
+      EXPECT_EQ(allocationCount - before, 0) << mode << " " << scene;
+    }
+  }
+  playMode = kept[0];
+  matchIndex = kept[1];
+  matchAttempt = kept[2];
+  opponentId = kept[3];
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST_F(Frame, LostDeviceFramesGoOnUntilTheResetTakes) {
   DrawFrame();
   EXPECT_EQ(graphicsCounts.spriteBegins, 1);
   EXPECT_EQ(graphicsCounts.spriteEnds, 1);
-  EXPECT_EQ(CapturedPixel(320, 240), 0xFF0000FFu);
+  // The title is drawn again: its opaque backdrop tile in the top-left corner.
+  EXPECT_TRUE(ShowsTexel(0, 0, 280, 344));
 }
 
 }  // namespace

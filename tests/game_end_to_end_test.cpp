@@ -19,6 +19,7 @@
 #include "match/state.h"
 #include "platform/timer.h"
 #include "tests/support/clear_input.h"
+#include "tests/support/game_start.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -65,12 +66,8 @@ class EndToEnd : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(folder.Enter());
-    ClearInput();
     srand(20100305);
-    SetManualTick(true, tick);
-    lastTick = nowTick = tick;
-    windowActive = 1;
-    InitGame();
+    StartGameAtTick(tick);
   }
   void TearDown() override {
     SetManualTick(false, 0);

@@ -133,6 +133,42 @@ TEST(Rounds, DollUserIsKnockedOutAndTheMatchIsWon) {
   EXPECT_GT(score, 500);  // the round bonus and the time left
 }
 
+// The door guard's first match: her door stands open from the start. The
+// player, set down on the top level near its right end, walks left along the
+// row of blocks above the guard's descent and steps into the doorway.
+TEST(Rounds, DoorGuardMatchIsWonAtTheOpenDoor) {
+  SetUpMatch(OpponentDoorGuard, 0, 1);
+  ASSERT_EQ(door.state, DoorOpen);
+  player.x = 544;
+  player.y = 48;  // feet on row 3, the door's sill
+  double clearX = 0;
+  double clearY = 0;
+  int32_t clearEvent = -1;
+  RoundEnd end = PlayRound([&](int) {
+    if (roundClearTime != 0 && clearEvent < 0) {
+      clearEvent = commentEvent;
+      clearX = player.x;
+      clearY = player.y;
+    }
+    Keys k{};
+    k.left = 1;
+    return k;
+  });
+  EXPECT_TRUE(end.won);
+  EXPECT_FALSE(end.downed);
+  EXPECT_EQ(clearEvent, 29);
+  // the door's bottom middle (320, 96) within her foot line
+  EXPECT_GT(clearX + 25, 320);
+  EXPECT_LT(clearX + 7, 320);
+  EXPECT_EQ(clearY, 48);
+  EXPECT_EQ(opponent.hp, HpImmune);
+  EXPECT_EQ(player.hp, 1);
+  EXPECT_EQ(nextScene, SceneMatch);
+  EXPECT_EQ(matchIndex, 1);
+  EXPECT_EQ(matchAttempt, 0);
+  EXPECT_GT(score, 500);  // the round bonus and the time left
+}
+
 // The door guard comes down to the floor and charges the player standing
 // at her start.
 TEST(Rounds, DoorGuardChargesTheWaitingPlayerDown) {
