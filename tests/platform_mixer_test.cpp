@@ -274,6 +274,13 @@ class OfflineMixer : public ::testing::Test {
     }
     return found;
   }
+  // The one channel message of a kind in the trace; false when there are none or more.
+  static bool OneTraced(uint8_t kind, MixerTraceEntry* entry) {
+    std::vector<MixerTraceEntry> found = Traced(kind);
+    if (found.size() != 1) return false;
+    *entry = found[0];
+    return true;
+  }
 
   std::vector<int32_t> added_;
 };
@@ -298,17 +305,16 @@ TEST_F(OfflineMixer, StartPointSetsUpThePastAndPlaysFromThere) {
   for (int ch = 0; ch < 16; ++ch) EXPECT_EQ(resets[ch].data1, 121);
   EXPECT_EQ(resets[16].data1, 7);
   EXPECT_EQ(resets[16].tick, 768);
-  std::vector<MixerTraceEntry> programs = Traced(0xC0);
-  ASSERT_EQ(programs.size(), 1u);
-  EXPECT_EQ(programs[0].data1, 5);
+  MixerTraceEntry program, on;
+  ASSERT_TRUE(OneTraced(0xC0, &program));
+  EXPECT_EQ(program.data1, 5);
 
   // The note at tick 0 lies before the start and does not sound; the one at 1000
   // starts in the first frame that reaches its tick.
-  std::vector<MixerTraceEntry> ons = Traced(0x90);
-  ASSERT_EQ(ons.size(), 1u);
-  EXPECT_EQ(ons[0].data1, 62);
-  EXPECT_EQ(ons[0].tick, 1000);
-  EXPECT_EQ(ons[0].frame, (1000 - 768) * kQuarterFrames / 768 + 1);
+  ASSERT_TRUE(OneTraced(0x90, &on));
+  EXPECT_EQ(on.data1, 62);
+  EXPECT_EQ(on.tick, 1000);
+  EXPECT_EQ(on.frame, (1000 - 768) * kQuarterFrames / 768 + 1);
   EXPECT_EQ(MixerMusic().sound, s);
   EXPECT_EQ(MixerMusic().sounding, 1);
 }
@@ -327,12 +333,11 @@ TEST_F(OfflineMixer, LoopEndEndsTheNotesAndJumpsBackToTheLoopStart) {
   EXPECT_EQ(after.tick, 0);
   // The held note is ended at the seam; the note at the loop end never starts; the
   // loop opens again with the note at tick 0.
-  std::vector<MixerTraceEntry> offs = Traced(0x80);
-  ASSERT_EQ(offs.size(), 1u);
-  EXPECT_EQ(offs[0].data1, 62);
-  std::vector<MixerTraceEntry> ons = Traced(0x90);
-  ASSERT_EQ(ons.size(), 1u);
-  EXPECT_EQ(ons[0].data1, 60);
+  MixerTraceEntry off, on;
+  ASSERT_TRUE(OneTraced(0x80, &off));
+  EXPECT_EQ(off.data1, 62);
+  ASSERT_TRUE(OneTraced(0x90, &on));
+  EXPECT_EQ(on.data1, 60);
   EXPECT_EQ(after.sounding, 1);
 }
 
@@ -389,13 +394,12 @@ TEST_F(OfflineMixer, PrimaryReplacesThePrimaryPlaying) {
   Render(64);
 
   EXPECT_EQ(MixerMusic().sound, second);
-  std::vector<MixerTraceEntry> offs = Traced(0x80);
-  ASSERT_EQ(offs.size(), 1u);
-  EXPECT_EQ(offs[0].sound, first);
-  EXPECT_EQ(offs[0].data1, 62);
-  std::vector<MixerTraceEntry> ons = Traced(0x90);
-  ASSERT_EQ(ons.size(), 1u);
-  EXPECT_EQ(ons[0].sound, second);
+  MixerTraceEntry off, on;
+  ASSERT_TRUE(OneTraced(0x80, &off));
+  EXPECT_EQ(off.sound, first);
+  EXPECT_EQ(off.data1, 62);
+  ASSERT_TRUE(OneTraced(0x90, &on));
+  EXPECT_EQ(on.sound, second);
 
   // Stopping the first sound now leaves the second alone; stopping the second ends it.
   ASSERT_TRUE(QueueSoundStop(first));
