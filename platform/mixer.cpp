@@ -71,7 +71,7 @@ enum DeviceOwner { NoDevice, SystemDevice, DummyDevice };
 constexpr int kBlock = 512;
 // The effects stand out over the music, with room for a few at once.
 constexpr float kEffectGain = 0.5f;
-constexpr double kSynthGain = 0.8;
+constexpr double kSynthGain = 0.6;
 
 // Places where the General MIDI soundfont is found, best first.
 const char* const soundFontPlaces[] = {
