@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "platform/faults.h"
+#include "platform/midi_file.h"
+#include "platform/mixer.h"
 
 const GUID CLSID_DirectMusicPerformance = {0xD2AC2881, 0xB39B, 0x11D1, {0x87, 0x04, 0x00, 0x60, 0x08, 0x93, 0xB1, 0xBD}};
 const GUID CLSID_DirectMusicLoader = {0xD2AC2892, 0xB39B, 0x11D1, {0x87, 0x04, 0x00, 0x60, 0x08, 0x93, 0xB1, 0xBD}};
@@ -60,6 +64,23 @@ static void DropPlaying(int i) {
   playingCount -= 1;
 }
 
+// Effects and musics that have played out leave the list of starts.
+static void CollectFinished() {
+  uint32_t done[32];
+  int n;
+  while ((n = TakeFinishedSounds(done, 32)) > 0) {
+    for (int k = 0; k < n; ++k) {
+      for (int i = playingCount - 1; i >= 0; --i) {
+        if (playing[i].serial == done[k]) DropPlaying(i);
+      }
+    }
+  }
+}
+
+static bool Audible(const IDirectMusicSegment8* segment) {
+  return segment->downloaded && segment->mixerHandle >= 0;
+}
+
 // ---- Segments ---------------------------------------------------------------
 
 uint32_t IDirectMusicSegment8::AddRef() { return static_cast<uint32_t>(++refs); }
@@ -71,6 +92,8 @@ uint32_t IDirectMusicSegment8::Release() {
     for (int i = playingCount - 1; i >= 0; --i) {
       if (playing[i].segment == this) DropPlaying(i);
     }
+    FreeMixerSound(mixerHandle);
+    mixerHandle = -1;
   }
   return static_cast<uint32_t>(refs);
 }
@@ -106,12 +129,15 @@ HRESULT IDirectMusicSegment8::SetParam(const GUID& type, uint32_t, uint32_t, MUS
 HRESULT IDirectMusicSegment8::Download(IDirectMusicPerformance8* performance) {
   if (performance == nullptr) return E_POINTER;
   downloaded = true;
+  // Without a soundfont the music still runs, unheard.
+  if (source == SegmentMidi && mixerHandle >= 0) LoadInstruments();
   return S_OK;
 }
 
 HRESULT IDirectMusicSegment8::Unload(IDirectMusicPerformance8* performance) {
   if (performance == nullptr) return E_POINTER;
   downloaded = false;
+  if (mixerHandle >= 0) QueueSoundStop(mixerHandle);
   return S_OK;
 }
 
@@ -165,6 +191,7 @@ uint32_t IDirectMusicPerformance8::Release() {
   if (refs == 0) {
     audioReady = false;
     playingCount = 0;
+    CloseMixer();
   }
   return static_cast<uint32_t>(refs);
 }
@@ -172,6 +199,7 @@ uint32_t IDirectMusicPerformance8::Release() {
 HRESULT IDirectMusicPerformance8::InitAudio(void*, void*, void*, uint32_t, uint32_t, uint32_t,
                                             void*) {
   if (platformFaults.initAudio) return E_FAIL;
+  OpenMixer();
   audioReady = true;
   return S_OK;
 }
@@ -198,12 +226,25 @@ HRESULT IDirectMusicPerformance8::PlaySegmentEx(IDirectMusicSegment8* source, co
                                                 void*, IDirectMusicAudioPath*) {
   if (source == nullptr || source->refs <= 0) return E_POINTER;
   if (platformFaults.playSegment) return E_FAIL;
+  CollectFinished();
   IDirectMusicSegmentState8* made = NewState();
   if (made == nullptr) return E_OUTOFMEMORY;
   made->segment = source;
-  made->serial = nextSerial++;
+  made->serial = nextSerial;
 
   bool secondary = (flags & DMUS_SEGF_SECONDARY) != 0;
+  bool queued;
+  if (Audible(source)) {
+    SoundStart how{source->startPoint, source->loopStart, source->loopEnd, source->repeats};
+    queued = QueueSoundStart(source->mixerHandle, made->serial, !secondary, how);
+  } else {
+    queued = secondary || QueuePrimaryStop();
+  }
+  if (!queued) {
+    made->Release();
+    return E_FAIL;
+  }
+  nextSerial += 1;
   if (!secondary) {
     // A new primary segment takes the place of the one playing.
     for (int i = playingCount - 1; i >= 0; --i) {
@@ -226,17 +267,20 @@ HRESULT IDirectMusicPerformance8::StopEx(IDirectMusicSegment8* object, REFERENCE
   for (int i = playingCount - 1; i >= 0; --i) {
     if (playing[i].segment == object) DropPlaying(i);
   }
+  if (object->mixerHandle >= 0) QueueSoundStop(object->mixerHandle);
   return S_OK;
 }
 
 HRESULT IDirectMusicPerformance8::Stop(void*, void*, MUSIC_TIME, uint32_t) {
   playingCount = 0;
+  QueueStopAll();
   return S_OK;
 }
 
 HRESULT IDirectMusicPerformance8::CloseDown() {
   playingCount = 0;
   audioReady = false;
+  CloseMixer();
   return S_OK;
 }
 
@@ -282,6 +326,41 @@ static bool ToUtf8(const WCHAR* in, char* out, int size) {
   return true;
 }
 
+// Reads a MIDI or RIFF PCM file whole and hands it to the mixer; -1 when it is
+// neither, is damaged, or the mixer has no room.
+static int32_t ReadSoundFile(const char* path, int32_t* source) {
+  constexpr long kLargestSoundFile = 64L << 20;
+  std::FILE* f = std::fopen(path, "rb");
+  if (f == nullptr) return -1;
+  long size = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  if (size < 4 || size > kLargestSoundFile || std::fseek(f, 0, SEEK_SET) != 0) {
+    std::fclose(f);
+    return -1;
+  }
+  uint8_t* bytes = new uint8_t[size];
+  bool whole = std::fread(bytes, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
+  std::fclose(f);
+  int32_t sound = -1;
+  if (whole && std::memcmp(bytes, "MThd", 4) == 0) {
+    MidiSong song;
+    if (ReadMidiFile(bytes, static_cast<size_t>(size), &song)) {
+      sound = AddMidiSound(song);
+      if (sound < 0) FreeMidiSong(&song);
+      *source = SegmentMidi;
+    }
+  } else if (whole && std::memcmp(bytes, "RIFF", 4) == 0) {
+    WaveSound wave;
+    if (ReadWaveFile(bytes, static_cast<size_t>(size), &wave)) {
+      sound = AddWaveSound(wave);
+      if (sound < 0) FreeWaveSound(&wave);
+      *source = SegmentWave;
+    }
+  }
+  delete[] bytes;
+  return sound;
+}
+
 HRESULT IDirectMusicLoader8::SetSearchDirectory(const GUID&, const WCHAR* path, int32_t) {
   if (path == nullptr) return E_POINTER;
   if (!ToUtf8(path, searchDirectory, kSegmentPathLength)) return E_FAIL;
@@ -302,21 +381,61 @@ HRESULT IDirectMusicLoader8::LoadObjectFromFile(const GUID& clsid, const GUID& i
     int n = std::snprintf(full, sizeof full, "%s/%s", searchDirectory, name);
     if (n < 0 || n >= static_cast<int>(sizeof full)) return E_FAIL;
   }
-  std::FILE* f = std::fopen(full, "rb");
-  if (f == nullptr) return E_FAIL;
-  char magic[4] = {0, 0, 0, 0};
-  size_t got = std::fread(magic, 1, 4, f);
-  std::fclose(f);
   int32_t source = 0;
-  if (got == 4 && std::memcmp(magic, "MThd", 4) == 0) source = SegmentMidi;
-  if (got == 4 && std::memcmp(magic, "RIFF", 4) == 0) source = SegmentWave;
-  if (source == 0) return E_FAIL;
+  int32_t sound = ReadSoundFile(full, &source);
+  if (sound < 0) return E_FAIL;
   IDirectMusicSegment8* seg = NewSegment();
-  if (seg == nullptr) return E_OUTOFMEMORY;
+  if (seg == nullptr) {
+    FreeMixerSound(sound);
+    return E_OUTOFMEMORY;
+  }
   seg->source = source;
+  seg->mixerHandle = sound;
   std::snprintf(seg->path, sizeof seg->path, "%s", full);
   *out = seg;
   return S_OK;
+}
+
+// ---- Text and the working folder --------------------------------------------
+
+uint32_t GetCurrentDirectoryA(uint32_t size, char* buffer) {
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd) == nullptr) return 0;
+  size_t length = std::strlen(cwd);
+  if (buffer == nullptr || length + 1 > size) return static_cast<uint32_t>(length + 1);
+  std::memcpy(buffer, cwd, length + 1);
+  return static_cast<uint32_t>(length);
+}
+
+// The system's code page here is UTF-8; a byte that starts no valid sequence stands
+// for itself.
+int32_t MultiByteToWideChar(uint32_t, uint32_t, const char* text, int32_t length, WCHAR* wide,
+                            int32_t size) {
+  if (text == nullptr || wide == nullptr) return 0;
+  const uint8_t* in = reinterpret_cast<const uint8_t*>(text);
+  const uint8_t* end = length < 0 ? nullptr : in + length;
+  int32_t n = 0;
+  for (;;) {
+    if (end != nullptr && in >= end) break;
+    uint32_t c = *in;
+    int more = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (c >= 0xF8) more = 0;
+    uint32_t code = more == 3 ? c & 0x07 : more == 2 ? c & 0x0F : more == 1 ? c & 0x1F : c;
+    int k = 1;
+    for (; k <= more; ++k) {
+      if ((end != nullptr && in + k >= end) || (in[k] & 0xC0) != 0x80) break;
+      code = (code << 6) | (in[k] & 0x3F);
+    }
+    if (k <= more) {
+      code = c;
+      k = 1;
+    }
+    if (n >= size) return 0;
+    wide[n++] = static_cast<WCHAR>(code);
+    in += k;
+    if (c == 0 && end == nullptr) return n;
+  }
+  return n;
 }
 
 // ---- COM --------------------------------------------------------------------
@@ -346,7 +465,10 @@ HRESULT CoCreateInstance(const GUID& clsid, void*, uint32_t, const GUID& iid, vo
 
 // ---- For tests --------------------------------------------------------------
 
-int PlayingSoundCount() { return playingCount; }
+int PlayingSoundCount() {
+  CollectFinished();
+  return playingCount;
+}
 
 const PlayingSound* PlayingSoundAt(int i) {
   if (i < 0 || i >= playingCount) return nullptr;

@@ -45,7 +45,7 @@ struct IDirectMusicSegment8 {
   uint32_t repeats;
   bool standardMidi;
   bool downloaded;
-  int32_t mixerHandle;  // the mixer's copy of the sound, -1 before Download
+  int32_t mixerHandle;  // the mixer's copy of the sound, -1 for none; heard once downloaded
 
   uint32_t AddRef();
   uint32_t Release();
@@ -109,6 +109,16 @@ struct IDirectMusicLoader8 {
   HRESULT LoadObjectFromFile(const GUID& clsid, const GUID& iid, const WCHAR* fileName,
                              void** out);
 };
+
+// The working folder in the system's code page: its length without the terminating
+// zero, or, when it does not fit in `size` characters, the size it needs; 0 on failure.
+uint32_t GetCurrentDirectoryA(uint32_t size, char* buffer);
+
+constexpr uint32_t CP_ACP = 0;
+// Text in the system's code page to wide characters. `length` -1: up to and with the
+// terminating zero. Returns the characters written, 0 when they do not fit.
+int32_t MultiByteToWideChar(uint32_t codePage, uint32_t flags, const char* text, int32_t length,
+                            WCHAR* wide, int32_t size);
 
 HRESULT CoInitialize(void* reserved);
 void CoUninitialize();

@@ -41,7 +41,7 @@ add_custom_target(game_data ALL
 # The tools tests run the generators themselves; they are defined after this file, so
 # their paths are handed over once the whole project has been read.
 function(attach_data_tool_tests)
-  foreach(t tools_atlas_test tools_sounds_test tools_music_test)
+  foreach(t tools_atlas_test tools_sounds_test tools_music_test host_sound_setup_test)
     if(TARGET ${t})
       target_compile_definitions(${t} PRIVATE
         GEN_ATLAS_EXE="$<TARGET_FILE:gen_atlas>"
