@@ -10,6 +10,7 @@
 #include "flow/settings.h"
 #include "host/graphics.h"
 #include "host/graphics_setup.h"
+#include "host/input.h"
 #include "host/input_devices.h"
 #include "host/sound.h"
 #include "host/sound_setup.h"
@@ -99,10 +100,24 @@ static void ReleaseAudio() {
     Release(soundStates[slot]);
     Release(soundSegments[slot]);
   }
+  Release(musicLoader);
   Release(soundPath);
+  Release(defaultAudioPath);
   if (performance != nullptr) performance->CloseDown();
   Release(performance);
   CoUninitialize();
+}
+
+static void ReleaseDevice(IDirectInputDevice8A*& device) {
+  if (device == nullptr) return;
+  device->Unacquire();
+  Release(device);
+}
+
+static void ReleaseInput() {
+  ReleaseDevice(joystickDevice);
+  ReleaseDevice(keyboardDevice);
+  Release(directInput);
 }
 
 static void ReleaseGraphics() {
@@ -116,6 +131,7 @@ static void ReleaseGraphics() {
 
 void ShutdownApp(HINSTANCE instance) {
   ReleaseAudio();
+  ReleaseInput();
   ReleaseGraphics();
   UnregisterClassA(kMainClassName, instance);
 }

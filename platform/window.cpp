@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <iconv.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -460,15 +459,6 @@ BOOL ImmDisableIME(DWORD) {
   imeDisabled = true;
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StopTextInput();
   return 1;
-}
-
-DWORD GetCurrentDirectoryA(DWORD size, char* buffer) {
-  char path[4096];
-  if (getcwd(path, sizeof path) == nullptr) return 0;
-  const DWORD length = static_cast<DWORD>(std::strlen(path));
-  if (buffer == nullptr || size <= length) return length + 1;
-  std::memcpy(buffer, path, length + 1);
-  return length;
 }
 
 // ---- Message boxes -------------------------------------------------------

@@ -165,10 +165,6 @@ int32_t GetSystemMetrics(int32_t index);
 // Text typed through an input method never reaches the game.
 BOOL ImmDisableIME(DWORD threadId);
 
-// The working directory; the length written, or the size needed when the
-// buffer is too small.
-DWORD GetCurrentDirectoryA(DWORD size, char* buffer);
-
 // Shows a message with an OK button and waits for it, except with no
 // display (offscreen or dummy video), where it only writes the message to
 // the standard error. Either way the call is recorded. Texts are Shift-JIS.

@@ -11,7 +11,10 @@
 #include "host/app.h"
 #include "host/graphics.h"
 #include "host/graphics_setup.h"
+#include "host/input.h"
+#include "host/input_devices.h"
 #include "host/sound.h"
+#include "host/sound_setup.h"
 #include "host/window.h"
 #include "host/window_setup.h"
 #include "platform/faults.h"
@@ -32,6 +35,16 @@ bool ClassIsRegistered() {
   if (RegisterClassExA(&wc) == 0) return true;
   UnregisterClassA(kMainClassName, Instance());
   return false;
+}
+
+void ExpectInputAndAudioReleased() {
+  EXPECT_EQ(directInput, nullptr);
+  EXPECT_EQ(keyboardDevice, nullptr);
+  EXPECT_EQ(joystickDevice, nullptr);
+  EXPECT_EQ(performance, nullptr);
+  EXPECT_EQ(musicLoader, nullptr);
+  EXPECT_EQ(soundPath, nullptr);
+  EXPECT_EQ(defaultAudioPath, nullptr);
 }
 
 void ExpectGraphicsReleased() {
@@ -99,6 +112,7 @@ TEST_F(App, RunsFramesUntilTheWindowClosesThenShutsDown) {
   EXPECT_TRUE(runLog.objectsAtFirstFrame);
   EXPECT_EQ(currentScene, SceneTitle);
   EXPECT_EQ(hMainWnd, nullptr);
+  ExpectInputAndAudioReleased();
   ExpectGraphicsReleased();
   EXPECT_FALSE(ClassIsRegistered());
   EXPECT_EQ(messageBoxRecord.count, 0);
@@ -186,6 +200,14 @@ TEST_F(AppWithGraphics, ShutdownReleasesEverythingThereIsAndNullsIt) {
   PlaySoundSlot(SoundTitleMusic);
   PlaySoundSlot(SoundJump);
   ASSERT_GT(PlayingSoundCount(), 0);
+  ASSERT_GE(InitInput(Instance()), 0);
+  // Kept past the shutdown to see how each was left.
+  IDirectInputDevice8A* keyboard = keyboardDevice;
+  ID3DXSprite* batch = sprite;
+  keyboard->AddRef();
+  batch->AddRef();
+  ASSERT_TRUE(keyboard->acquired);
+
   DestroyWindow(hMainWnd);
   ShutdownApp(Instance());
   EXPECT_EQ(PlayingSoundCount(), 0);
@@ -194,10 +216,13 @@ TEST_F(AppWithGraphics, ShutdownReleasesEverythingThereIsAndNullsIt) {
     EXPECT_EQ(soundSegments[i], nullptr);
     EXPECT_EQ(soundStates[i], nullptr);
   }
-  EXPECT_EQ(soundPath, nullptr);
-  EXPECT_EQ(performance, nullptr);
+  ExpectInputAndAudioReleased();
   ExpectGraphicsReleased();
   EXPECT_FALSE(ClassIsRegistered());
+  EXPECT_FALSE(keyboard->acquired);
+  EXPECT_FALSE(batch->ready);  // let go of its device objects first
+  keyboard->Release();
+  batch->Release();
 }
 
 TEST_F(AppWithGraphics, ShutdownSkipsWhatWasNeverMade) {
