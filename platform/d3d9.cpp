@@ -29,6 +29,17 @@ static void CompleteParams(SDL_Window* window, D3DPRESENT_PARAMETERS* params) {
   if (params->BackBufferCount == 0) params->BackBufferCount = 1;
 }
 
+// The game's window takes the whole display in full screen; it is sized to
+// it by hand as well, for a desktop with no window manager to do it.
+static void CoverDisplay(SDL_Window* window, Uint32 flags) {
+  SDL_Rect bounds;
+  if (flags != 0 && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+  }
+  SDL_SetWindowFullscreen(window, flags);
+}
+
 static void LetGoOfWindow(SDL_Window* window, bool owned) {
   if (window == nullptr) return;
   if (owned) {
@@ -79,8 +90,6 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
     int w = params->BackBufferWidth != 0 ? static_cast<int>(params->BackBufferWidth) : kLogicalWidth;
     int h = params->BackBufferHeight != 0 ? static_cast<int>(params->BackBufferHeight) : kLogicalHeight;
     window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-  } else {
-    SDL_SetWindowFullscreen(window, flags);
   }
   SDL_Renderer* renderer = window != nullptr ? CreateRenderer(window) : nullptr;
   if (renderer == nullptr) {
@@ -88,6 +97,8 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return D3DERR_NOTAVAILABLE;
   }
+  // After the renderer: making its pixels would put the window back where it stood.
+  if (!ownsWindow) CoverDisplay(window, flags);
   CompleteParams(window, params);
 
   IDirect3DDevice9* made = new IDirect3DDevice9{};
