@@ -217,12 +217,35 @@ TEST(WaveFileReader, RefusesWhatItCannotPlay) {
   Bytes bits24 = WaveBytes(1, 24, 44100, {0, 0, 0});
   Bytes notWave = SteadyWave(1, 4);
   notWave[8] = 'X';
-  const Bytes cases[] = {compressed, noData, bits24, notWave, Bytes(8, 0)};
+  // Marked extensible with no room for its sub-format: the data's first bytes are no
+  // sub-format, even when they read as PCM's.
+  Bytes shortExtensible = WaveBytes(1, 16, 44100, {0x01, 0x00, 0x01, 0x00});
+  shortExtensible[20] = 0xFE;
+  shortExtensible[21] = 0xFF;
+  const Bytes cases[] = {compressed, noData, bits24, notWave, Bytes(8, 0), shortExtensible};
   for (const Bytes& c : cases) {
     WaveSound w;
     EXPECT_FALSE(ReadWaveFile(c.data(), c.size(), &w));
     EXPECT_EQ(w.frames, nullptr);
   }
+}
+
+TEST(WaveFileReader, ReadsExtensiblePcm) {
+  Bytes plain = WaveBytes(1, 16, 44100, {0x10, 0x00, 0xF0, 0xFF});
+  Bytes file(plain.begin(), plain.begin() + 36);
+  file[16] = 40;                     // the fmt chunk with its extension
+  file[20] = 0xFE;
+  file[21] = 0xFF;
+  file.insert(file.end(), {22, 0, 16, 0, 4, 0, 0, 0});        // size, valid bits, speaker
+  file.insert(file.end(), {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71});
+  file.insert(file.end(), plain.begin() + 36, plain.end());
+  file[4] = static_cast<uint8_t>(file.size() - 8);
+  WaveSound w;
+  ASSERT_TRUE(ReadWaveFile(file.data(), file.size(), &w));
+  EXPECT_EQ(w.count, 2);
+  EXPECT_EQ(w.frames[0], 16);
+  EXPECT_EQ(w.frames[2], -16);
+  FreeWaveSound(&w);
 }
 
 // ---- Mixing offline -------------------------------------------------------------
