@@ -406,6 +406,25 @@ TEST_F(OfflineMixer, TempoChangesAreFollowed) {
   EXPECT_EQ(MixerMusic().tick, 1536);
 }
 
+TEST_F(OfflineMixer, EveryPassOfTheLoopStartsAtTheLoopStartsTempo) {
+  // 400000 us a quarter up to tick 768, twice as fast from there to the loop end.
+  Bytes file = MidiBytes(0, 768, {TrackChunk({Tempo(0, 400000), Tempo(768, 250000)}, 3000)});
+  int32_t s = AddSong(file);
+  ASSERT_TRUE(QueueSoundStart(s, kStart, true, SoundStart{384, 384, 1536, kRepeatForever}));
+  constexpr int32_t kSlowStretch = 8820;   // ticks 384 to 768 at 400000 us
+  constexpr int32_t kFastStretch = 11025;  // ticks 768 to 1536 at 250000 us
+  Render(kSlowStretch + kFastStretch);
+  EXPECT_EQ(MixerMusic().tick, 1536);
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE(pass);
+    Render(kSlowStretch);
+    EXPECT_EQ(MixerMusic().passes, pass);
+    EXPECT_EQ(MixerMusic().tick, 768);
+    Render(kFastStretch);
+    EXPECT_EQ(MixerMusic().tick, 1536);
+  }
+}
+
 TEST_F(OfflineMixer, PrimaryReplacesThePrimaryPlaying) {
   int32_t first = AddSong(LoopSong());
   int32_t second = AddSong(MidiBytes(0, 768, {TrackChunk({NoteOn(0, 70), NoteOff(3000, 70)}, 3000)}));
