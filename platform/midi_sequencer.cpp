@@ -66,6 +66,10 @@ void StartMidiPlayback(MidiPlayback* p, const MidiSong* song, int32_t start, int
   p->loopEnd = loopEnd == 0 ? song->length : loopEnd;
   p->repeatsLeft = repeats;
   p->looping = repeats > 0 && p->loopEnd > loopStart && start < p->loopEnd;
+  p->loopTempo = kDefaultTempo;
+  for (int32_t i = 0; i < FirstEventAt(song, loopStart); ++i) {
+    if (song->events[i].status == kMidiTempo) p->loopTempo = song->events[i].tempo;
+  }
 
   for (int ch = 0; ch < 16; ++ch) send(context, static_cast<uint8_t>(0xB0 | ch), 121, 0);
   // What the file set up before the start point still holds; its notes do not sound.
@@ -91,6 +95,9 @@ bool SendDueEvents(MidiPlayback* p) {
     }
     if (!p->looping || p->tick < p->loopEnd) break;
     EndSoundingNotes(p);
+    // Every pass plays at the pace of the first: a tempo changed within the loop
+    // goes back to the one at its start.
+    SetTempo(p, p->loopTempo);
     p->tick = p->loopStart + (p->tick - p->loopEnd);
     p->next = FirstEventAt(song, p->loopStart);
     p->passes += 1;

@@ -20,6 +20,7 @@ struct MidiPlayback {
   uint32_t tempo;     // microseconds per quarter note
   bool looping;
   int32_t loopStart, loopEnd;
+  uint32_t loopTempo; // the tempo in force at the loop start
   uint32_t repeatsLeft;
   int32_t passes;     // jumps back to the loop start so far
   uint16_t sounding[16][8];  // one bit per channel and key

@@ -22,13 +22,17 @@ bool ReadWaveFile(const uint8_t* bytes, size_t size, WaveSound* sound) {
   *sound = WaveSound{nullptr, 0};
   if (size < 12 || !Tag(bytes, "RIFF") || !Tag(bytes + 8, "WAVE")) return false;
   const uint8_t* fmt = nullptr;
+  uint32_t fmtBytes = 0;
   const uint8_t* data = nullptr;
   uint32_t dataBytes = 0;
   size_t at = 12;
   while (at + 8 <= size) {
     uint32_t len = Le32(bytes + at + 4);
     if (len > size - at - 8) len = static_cast<uint32_t>(size - at - 8);  // a cut-off last chunk
-    if (Tag(bytes + at, "fmt ") && len >= 16) fmt = bytes + at + 8;
+    if (Tag(bytes + at, "fmt ") && len >= 16) {
+      fmt = bytes + at + 8;
+      fmtBytes = len;
+    }
     if (Tag(bytes + at, "data")) {
       data = bytes + at + 8;
       dataBytes = len;
@@ -40,7 +44,8 @@ bool ReadWaveFile(const uint8_t* bytes, size_t size, WaveSound* sound) {
   int channels = Le16(fmt + 2);
   uint32_t rate = Le32(fmt + 4);
   int bits = Le16(fmt + 14);
-  if (format == 0xFFFE && Le16(fmt + 24) == 1) format = 1;  // extensible, PCM inside
+  // Extensible, PCM inside; its sub-format lies past the plain 16 bytes.
+  if (format == 0xFFFE && fmtBytes >= 26 && Le16(fmt + 24) == 1) format = 1;
   if (format != 1 || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate < 1000 ||
       rate > 192000)
     return false;

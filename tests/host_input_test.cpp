@@ -13,6 +13,7 @@
 #include "host/window.h"
 #include "platform/dinput.h"
 #include "platform/faults.h"
+#include "tests/support/allocation_count.h"
 #include "tests/support/clear_input.h"
 #include "tests/support/scratch_folder.h"
 
@@ -26,6 +27,12 @@ const int32_t defaultKeys[8] = {DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN, DIK_Z, DI
 const int32_t defaultButtons[4] = {0, 1, 2, 3};
 
 constexpr uint8_t kDown = 0x80;
+
+const uint8_t captureKeysInOrder[40] = {
+    DIK_1, DIK_2, DIK_3, DIK_4, DIK_5, DIK_6, DIK_7, DIK_8, DIK_9,    DIK_0,     DIK_Q,  DIK_W,    DIK_E, DIK_R,
+    DIK_T, DIK_Y, DIK_U, DIK_I, DIK_O, DIK_P, DIK_A, DIK_S, DIK_D,    DIK_F,     DIK_G,  DIK_H,    DIK_J, DIK_K,
+    DIK_L, DIK_Z, DIK_X, DIK_C, DIK_V, DIK_B, DIK_N, DIK_M, DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN,
+};
 
 // The bits of the held flags, bit n for InputAction n.
 int HeldBits() {
@@ -345,6 +352,25 @@ TEST(InputSetUp, KeyboardFailureIsReported) {
   UseTestInput(false);
 }
 
+TEST_F(Input, PollingAllocatesNothing) {
+  PlugController();
+  currentScene = SceneTitle;
+  keyConfigPos = 1;
+  padConfigPos = 0;
+  long before = allocationCount;
+  // Presses, releases, a lost keyboard and a key capture short of its end.
+  for (int frame = 0; frame < 60; ++frame) {
+    ReleaseAll();
+    if (frame % 3 == 0) SetTestKey(captureKeysInOrder[frame % 40], kDown);
+    if (frame % 5 == 0) SetTestButton(0, frame % 10, true);
+    Stick(frame % 2 == 0 ? -1000 : 600, 0);
+    SetTestForeground(frame % 17 != 16);
+    PollInput();
+    if (keyConfigPos > 6) keyConfigPos = 1;
+  }
+  EXPECT_EQ(allocationCount - before, 0);
+}
+
 // ---- The key capture -----------------------------------------------------------
 
 class KeyCapture : public Input {
@@ -431,6 +457,32 @@ TEST_F(KeyCapture, KeysTogetherTakeTheFirstInCaptureOrder) {
     Press({c.a, c.b});
     EXPECT_EQ(keyConfig[ActionLeft], c.taken) << int(c.a) << " with " << int(c.b);
     EXPECT_EQ(keyConfigPos, 2) << "one key per press";
+  }
+}
+
+TEST_F(KeyCapture, EveryKeyOfTheSetIsTakenBeforeTheKeysAfterIt) {
+  for (int i = 0; i < 40; ++i) {
+    SCOPED_TRACE(i);
+    keyConfigPos = 1;
+    captureLatch = 0;
+    Press({captureKeysInOrder[i]});
+    EXPECT_EQ(keyConfig[ActionLeft], captureKeysInOrder[i]);
+    if (i == 39) break;
+    keyConfigPos = 1;
+    captureLatch = 0;
+    Press({captureKeysInOrder[i + 1], captureKeysInOrder[i]});
+    EXPECT_EQ(keyConfig[ActionLeft], captureKeysInOrder[i]);
+  }
+}
+
+TEST_F(Input, EveryKeyOfTheSetHandsTheFrameToTheKeyboard) {
+  PlugController();
+  Stick(-1000, 1000);
+  for (uint8_t code : captureKeysInOrder) {
+    PressKeyAlone(code);
+    int wanted = 0;
+    for (int action = 0; action < 8; ++action) wanted |= (defaultKeys[action] == code ? 1 : 0) << action;
+    EXPECT_EQ(HeldBits(), wanted) << int(code);
   }
 }
 
@@ -567,6 +619,21 @@ TEST_F(ButtonCapture, KeyboardDoesNotTouchIt) {
   PollInput();
   EXPECT_EQ(padConfig[0], 4);
   EXPECT_EQ(keyConfig[ActionLeft], DIK_LEFT);
+}
+
+// The real keyboard and controllers, as the game runs headless.
+TEST(RealInput, PollingAllocatesNothing) {
+  ClearPlatformFaults();
+  UseTestInput(false);
+  hMainWnd = nullptr;
+  ClearInput();
+  ASSERT_EQ(InitInput(nullptr), 1);
+  InitJoystick(nullptr);
+  for (int frame = 0; frame < 5; ++frame) PollInput();
+  long before = allocationCount;
+  for (int frame = 0; frame < 60; ++frame) PollInput();
+  EXPECT_EQ(allocationCount - before, 0);
+  ReleaseDevices();
 }
 
 }  // namespace

@@ -420,6 +420,29 @@ TEST(KeyCodes, ScancodesOfTheConfigurableKeys) {
   for (int code = 1; code < 256; ++code) EXPECT_LE(seen[code], 1) << code;
 }
 
+TEST(KeyCodes, EveryKeyOfTheCaptureSetByItsName) {
+  // The digit row and the three letter rows run on without gaps from their first code.
+  struct Row {
+    const char* keys;
+    uint8_t first;
+  };
+  const Row rows[] = {{"1234567890", 2}, {"QWERTYUIOP", 16}, {"ASDFGHJKL", 30}, {"ZXCVBNM", 44}};
+  for (const Row& row : rows) {
+    for (int i = 0; row.keys[i] != 0; ++i) {
+      const char name[2] = {row.keys[i], 0};
+      EXPECT_EQ(KeyCodeOfScancode(SDL_GetScancodeFromName(name)), row.first + i) << name;
+    }
+  }
+  struct Arrow {
+    const char* name;
+    uint8_t code;
+  };
+  const Arrow arrows[] = {{"Left", 203}, {"Right", 205}, {"Up", 200}, {"Down", 208}};
+  for (const Arrow& a : arrows) {
+    EXPECT_EQ(KeyCodeOfScancode(SDL_GetScancodeFromName(a.name)), a.code) << a.name;
+  }
+}
+
 TEST(RealDevices, HeadlessKeyboardHasNoKeyDown) {
   UseTestInput(false);
   ClearPlatformFaults();

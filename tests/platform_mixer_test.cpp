@@ -217,12 +217,35 @@ TEST(WaveFileReader, RefusesWhatItCannotPlay) {
   Bytes bits24 = WaveBytes(1, 24, 44100, {0, 0, 0});
   Bytes notWave = SteadyWave(1, 4);
   notWave[8] = 'X';
-  const Bytes cases[] = {compressed, noData, bits24, notWave, Bytes(8, 0)};
+  // Marked extensible with no room for its sub-format: the data's first bytes are no
+  // sub-format, even when they read as PCM's.
+  Bytes shortExtensible = WaveBytes(1, 16, 44100, {0x01, 0x00, 0x01, 0x00});
+  shortExtensible[20] = 0xFE;
+  shortExtensible[21] = 0xFF;
+  const Bytes cases[] = {compressed, noData, bits24, notWave, Bytes(8, 0), shortExtensible};
   for (const Bytes& c : cases) {
     WaveSound w;
     EXPECT_FALSE(ReadWaveFile(c.data(), c.size(), &w));
     EXPECT_EQ(w.frames, nullptr);
   }
+}
+
+TEST(WaveFileReader, ReadsExtensiblePcm) {
+  Bytes plain = WaveBytes(1, 16, 44100, {0x10, 0x00, 0xF0, 0xFF});
+  Bytes file(plain.begin(), plain.begin() + 36);
+  file[16] = 40;                     // the fmt chunk with its extension
+  file[20] = 0xFE;
+  file[21] = 0xFF;
+  file.insert(file.end(), {22, 0, 16, 0, 4, 0, 0, 0});        // size, valid bits, speaker
+  file.insert(file.end(), {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71});
+  file.insert(file.end(), plain.begin() + 36, plain.end());
+  file[4] = static_cast<uint8_t>(file.size() - 8);
+  WaveSound w;
+  ASSERT_TRUE(ReadWaveFile(file.data(), file.size(), &w));
+  EXPECT_EQ(w.count, 2);
+  EXPECT_EQ(w.frames[0], 16);
+  EXPECT_EQ(w.frames[2], -16);
+  FreeWaveSound(&w);
 }
 
 // ---- Mixing offline -------------------------------------------------------------
@@ -381,6 +404,25 @@ TEST_F(OfflineMixer, TempoChangesAreFollowed) {
   EXPECT_EQ(MixerMusic().tick, 768);
   Render(kQuarterFrames / 2);  // twice as fast from here
   EXPECT_EQ(MixerMusic().tick, 1536);
+}
+
+TEST_F(OfflineMixer, EveryPassOfTheLoopStartsAtTheLoopStartsTempo) {
+  // 400000 us a quarter up to tick 768, twice as fast from there to the loop end.
+  Bytes file = MidiBytes(0, 768, {TrackChunk({Tempo(0, 400000), Tempo(768, 250000)}, 3000)});
+  int32_t s = AddSong(file);
+  ASSERT_TRUE(QueueSoundStart(s, kStart, true, SoundStart{384, 384, 1536, kRepeatForever}));
+  constexpr int32_t kSlowStretch = 8820;   // ticks 384 to 768 at 400000 us
+  constexpr int32_t kFastStretch = 11025;  // ticks 768 to 1536 at 250000 us
+  Render(kSlowStretch + kFastStretch);
+  EXPECT_EQ(MixerMusic().tick, 1536);
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE(pass);
+    Render(kSlowStretch);
+    EXPECT_EQ(MixerMusic().passes, pass);
+    EXPECT_EQ(MixerMusic().tick, 768);
+    Render(kFastStretch);
+    EXPECT_EQ(MixerMusic().tick, 1536);
+  }
 }
 
 TEST_F(OfflineMixer, PrimaryReplacesThePrimaryPlaying) {
