@@ -5,7 +5,5 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake -S . -B build
 cmake --build build -j "$(nproc)"
-if [ -x build/host/game ]; then
-  exec build/host/game
-fi
-echo "The game's window is not built yet; run bash tools/test.sh for the tests."
+# The game reads game/ from the working folder: the repository's root.
+exec build/host/game
