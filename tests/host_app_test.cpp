@@ -246,15 +246,16 @@ TEST_F(StartFailure, ShowsOneMessageAndEndsWithoutTheGame) {
     bool PlatformFaults::*fault;  // null: the atlas file is missing
     const char* text;
     bool windowShown;
+    int made;  // how many of d3d, the font, the keyboard, the performance exist after
   };
   const Case cases[] = {
       {"window", &PlatformFaults::createWindow, "アプリケーションの初期化を失敗しました(´･ω･`)",
-       false},
-      {"graphics", nullptr, "DirectX Graphicsの初期化を失敗しました(´･ω･`)", true},
+       false, 0},
+      {"graphics", nullptr, "DirectX Graphicsの初期化を失敗しました(´･ω･`)", true, 1},
       {"input", &PlatformFaults::createKeyboard, "DirectX Inputの初期化を失敗しました(´･ω･`)",
-       true},
+       true, 2},
       {"sound", &PlatformFaults::createPerformance, "DirectX Musicの初期化を失敗しました(´･ω･`)",
-       true},
+       true, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
@@ -274,6 +275,10 @@ TEST_F(StartFailure, ShowsOneMessageAndEndsWithoutTheGame) {
     EXPECT_EQ(messageBoxRecord.type, MB_OK);
     // Nothing is released: the window stays as it was.
     EXPECT_EQ(hMainWnd != nullptr && IsWindowVisible(hMainWnd), c.windowShown);
+    // What the earlier steps made is kept; the later steps never ran.
+    const bool made[] = {d3d != nullptr, textFont != nullptr, keyboardDevice != nullptr,
+                         performance != nullptr};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(made[i], i < c.made) << "object " << i;
     if (c.fault == nullptr) PutAtlas();
     ClearPlatformFaults();
     if (hMainWnd != nullptr) DestroyWindow(hMainWnd);
