@@ -15,6 +15,9 @@ static SDL_Renderer* CreateRenderer(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) return nullptr;
   SDL_RenderSetLogicalSize(renderer, kLogicalWidth, kLogicalHeight);
+  // Whole-pixel scaling only: at a fractional scale the blits of neighbouring
+  // tiles round apart and the clear colour shows through the seams.
+  SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   return renderer;
 }
@@ -152,10 +155,16 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const RECT* rects, DWORD flags, D3D
   graphicsCounts.lastClearColour = colour;
   if ((flags & D3DCLEAR_TARGET) == 0) return D3DERR_INVALIDCALL;
   if (lost) return S_OK;
+  if (count == 0 || rects == nullptr) {
+    // The bars around a picture smaller than the screen stay black; only the
+    // picture itself takes the colour.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xFF);
+    SDL_RenderClear(renderer);
+  }
   SDL_SetRenderDrawColor(renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF,
                          colour >> 24);
   if (count == 0 || rects == nullptr) {
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRect(renderer, nullptr);
     return S_OK;
   }
   for (DWORD i = 0; i < count; ++i) {

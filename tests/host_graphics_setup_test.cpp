@@ -1,7 +1,10 @@
 // The graphics set-up: the presentation parameters of both screen modes, the
 // device drawing into the game's window, the order of its steps and what a
 // failing step leaves behind.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "flow/settings.h"
 #include "host/graphics.h"
@@ -60,6 +63,59 @@ TEST_F(GraphicsSetup, FullScreenIs640By480With32BitPixels) {
   EXPECT_EQ(presentParams.FullScreen_RefreshRateInHz, 0u);
   EXPECT_EQ(d3dDevice->viewport.Width, 640u);
   EXPECT_EQ(d3dDevice->viewport.Height, 480u);
+}
+
+TEST_F(GraphicsSetup, LargerScreenShowsThePictureWholeWithBlackBarsAround) {
+  // As a full screen larger than the picture: here a window with a 1024 x 768
+  // client area.
+  DestroyWindow(hMainWnd);
+  hMainWnd = CreateWindowExA(0, kMainClassName, kMainCaption, WS_SYSMENU, 0, 0,
+                             1024 + 2 * kWindowBorder, 768 + 2 * kWindowBorder + kWindowCaption,
+                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(hMainWnd, nullptr);
+  ShowWindow(hMainWnd, SW_SHOWNORMAL);
+  ASSERT_EQ(InitGraphics(), S_OK);
+  int w = 0, h = 0;
+  ASSERT_EQ(SDL_GetRendererOutputSize(d3dDevice->renderer, &w, &h), 0);
+  ASSERT_EQ(w, 1024);
+  ASSERT_EQ(h, 768);
+
+  // A row of 32-pixel tiles across the top, edge to edge, over the blue clear.
+  d3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+  ASSERT_GE(d3dDevice->BeginScene(), 0);
+  ASSERT_GE(sprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_DONOTSAVESTATE), 0);
+  const RECT cell{0, 0, 32, 32};
+  for (int i = 0; i < 20; ++i) {
+    const D3DXVECTOR3 at{32.0f * i, 0.0f, 0.0f};
+    sprite->Draw(atlasTexture, &cell, nullptr, &at, 0xFFFFFFFFu);
+  }
+  sprite->End();
+  d3dDevice->EndScene();
+  // The picture is scaled by whole pixels and centred; the read covers it alone.
+  const int scale = std::min(w / 640, h / 480);
+  ASSERT_GE(scale, 1);
+  const int pw = 640 * scale, left = (w - pw) / 2, top = (h - 480 * scale) / 2;
+  static uint32_t screen[2048 * 2048];
+  ASSERT_LE(static_cast<int64_t>(w) * h, 2048 * 2048);
+  ASSERT_EQ(SDL_RenderReadPixels(d3dDevice->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, screen,
+                                 pw * 4),
+            0);
+  int seams = 0;
+  for (int y = 0; y < 32 * scale; ++y) {
+    for (int x = 0; x < pw; ++x) seams += screen[y * pw + x] == 0xFF0000FFu;
+  }
+  EXPECT_EQ(seams, 0) << "clear colour between the tiles";
+  EXPECT_EQ(screen[100 * scale * pw + 320 * scale], 0xFF0000FFu);
+
+  // Around it, the whole screen.
+  SDL_RenderSetLogicalSize(d3dDevice->renderer, 0, 0);
+  ASSERT_EQ(SDL_RenderReadPixels(d3dDevice->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, screen,
+                                 w * 4),
+            0);
+  EXPECT_EQ(screen[(top + 100 * scale) * w + left + 320 * scale], 0xFF0000FFu);
+  EXPECT_EQ(screen[(h / 2) * w + left - 1], 0xFF000000u);
+  EXPECT_EQ(screen[(top - 1) * w + w / 2], 0xFF000000u);
+  d3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST_F(GraphicsSetup, DeviceDrawsIntoTheGameWindow) {
