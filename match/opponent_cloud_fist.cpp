@@ -1,7 +1,7 @@
 // The cloud-fist opponent: she patrols the top and sends volleys of fists
 // from alternating sides; each sword hit she answers with smashes from above.
 #include "flow/clock.h"
-#include "match/opponent_parts.h"
+#include "match/opponent_behaviours.h"
 #include "match/random.h"
 #include "match/rules.h"
 #include "match/state.h"

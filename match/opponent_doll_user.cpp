@@ -1,7 +1,7 @@
 // The doll user: asleep until the player comes through gap 2, then she throws
 // a doll every 2 seconds.
 #include "flow/clock.h"
-#include "match/opponent_parts.h"
+#include "match/opponent_behaviours.h"
 #include "match/random.h"
 #include "match/state.h"
 

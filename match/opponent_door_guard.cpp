@@ -3,7 +3,7 @@
 // the top level.
 #include "flow/clock.h"
 #include "flow/commentary.h"
-#include "match/opponent_parts.h"
+#include "match/opponent_behaviours.h"
 #include "match/rules.h"
 #include "match/state.h"
 

@@ -2,7 +2,7 @@
 // elsewhere, speeds up the orbs and opens a corner with its turrets.
 #include "host/sound.h"
 #include "match/hiding_spots.h"
-#include "match/opponent_parts.h"
+#include "match/opponent_behaviours.h"
 #include "match/random.h"
 #include "match/rules.h"
 #include "match/state.h"

@@ -1,7 +1,7 @@
 // The history opponent: she hovers at the top, and her waves sweep down the
 // column nearest the player, moving its block pair.
 #include "flow/clock.h"
-#include "match/opponent_parts.h"
+#include "match/opponent_behaviours.h"
 #include "match/rules.h"
 #include "match/state.h"
 

@@ -4,7 +4,7 @@
 #include "flow/clock.h"
 #include "flow/commentary.h"
 #include "host/sound.h"
-#include "match/opponent_parts.h"
+#include "match/opponent_behaviours.h"
 #include "match/random.h"
 #include "match/rules.h"
 #include "match/state.h"

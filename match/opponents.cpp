@@ -2,7 +2,7 @@
 
 #include "flow/clock.h"
 #include "host/sound.h"
-#include "match/opponent_parts.h"
+#include "match/opponent_behaviours.h"
 #include "match/rules.h"
 #include "match/state.h"
 
