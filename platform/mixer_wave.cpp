@@ -14,7 +14,7 @@ static bool Tag(const uint8_t* p, const char* tag) {
 // Sample `i` of channel `ch` as a 16-bit value.
 static int32_t SampleAt(const uint8_t* data, int bits, int channels, uint32_t i, int ch) {
   if (channels == 1) ch = 0;
-  if (bits == 8) return (static_cast<int32_t>(data[i * channels + ch]) - 128) << 8;
+  if (bits == 8) return (static_cast<int32_t>(data[i * channels + ch]) - 128) * 256;
   return static_cast<int16_t>(Le16(data + 2 * (i * channels + ch)));
 }
 
