@@ -23,19 +23,9 @@
 #include "tests/support/game_start.h"
 #include "tests/support/graphics_fixture.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/atlas_cells.h"
+#include "tests/support/sprite_draws.h"
 
 namespace {
-
-bool InsideACell(const RECT& r) {
-  if (r.right <= r.left || r.bottom <= r.top) return false;
-  for (const AtlasCell& c : atlasCells) {
-    if (r.left >= c.x && r.top >= c.y && r.right <= c.x + c.w && r.bottom <= c.y + c.h) {
-      return true;
-    }
-  }
-  return false;
-}
 
 // The pictures recorded since the last clear of the record; the first stray
 // one, if any, described with where it was drawn.
@@ -48,7 +38,7 @@ bool InsideACell(const RECT& r) {
     if (d.texture != atlasTexture) {
       return ::testing::AssertionFailure() << where << ": picture " << i << " not from the atlas";
     }
-    if (!InsideACell(d.source)) {
+    if (!InsideSomeAtlasCell(d.source)) {
       return ::testing::AssertionFailure()
              << where << ": picture " << i << " cut from (" << d.source.left << ", "
              << d.source.top << ")-(" << d.source.right << ", " << d.source.bottom

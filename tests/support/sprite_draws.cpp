@@ -66,7 +66,7 @@ D3DCOLOR GlyphColour(const GlyphRow& row, double y) {
   return 0;
 }
 
-static bool InsideSomeCell(const RECT& s) {
+bool InsideSomeAtlasCell(const RECT& s) {
   for (int i = 0; i < atlasCellCount; ++i) {
     const AtlasCell& c = atlasCells[i];
     if (s.left >= c.x && s.top >= c.y && s.right <= c.x + c.w && s.bottom <= c.y + c.h &&
@@ -80,7 +80,7 @@ static bool InsideSomeCell(const RECT& s) {
 ::testing::AssertionResult AllDrawsInsideAtlasCells() {
   for (int32_t i = 0; i < RecordedSpriteDrawCount(); ++i) {
     const RECT& s = RecordedSpriteDraw(i).source;
-    if (!InsideSomeCell(s)) {
+    if (!InsideSomeAtlasCell(s)) {
       return ::testing::AssertionFailure()
              << "draw " << i << " reads (" << s.left << ", " << s.top << ")-(" << s.right << ", "
              << s.bottom << "), outside every atlas cell";

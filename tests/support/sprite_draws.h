@@ -24,5 +24,7 @@ int32_t CountSource(int32_t left, int32_t top, int32_t width, int32_t height);
 std::string GlyphsDrawn(const GlyphRow& row, double y);
 // The colour of the first glyph of the row drawn at height y, or 0.
 D3DCOLOR GlyphColour(const GlyphRow& row, double y);
+// The rectangle is not empty and lies inside one cell of the atlas table.
+bool InsideSomeAtlasCell(const RECT& source);
 // Every recorded source rectangle is not empty and lies inside one cell of the atlas table.
 ::testing::AssertionResult AllDrawsInsideAtlasCells();
