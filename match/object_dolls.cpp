@@ -15,27 +15,29 @@ constexpr int kLastStrawSlot = 13;
 
 static bool SolidAt(double x, double y) { return TileAtPoint(x, y) >= TileJumpThrough; }
 
-// The first of the doll slots 3 to 6 that is free; -1 when all four fly.
-static int FreeDollSlot() {
+int FreeDollSlot() {
   for (int i = kFirstDollSlot; i <= kLastDollSlot; ++i) {
     if (objects[i].state == 0) return i;
   }
   return -1;
 }
 
+void SendDoll(Actor& d, const Actor& thrower, int32_t kind) {
+  d.state = 2;
+  d.kind = kind;
+  d.x = thrower.x + 24;
+  d.y = thrower.y - 12;
+  d.facing = FacingRight;
+  d.timer = 255;  // its alpha
+  d.vx = 96;
+  d.vy = -128;
+}
+
 static void ThrowDoll(const Actor& decoy) {
   int slot = FreeDollSlot();
   if (slot < 0) return;
-  Actor& d = objects[slot];
   // size and hit points stay those of the doll slot
-  d.state = 2;
-  d.kind = decoy.kind == KindDecoyWalkers ? KindDollWalker : KindDollJumper;
-  d.x = decoy.x + 24;
-  d.y = decoy.y - 12;
-  d.facing = FacingRight;
-  d.timer = 255;
-  d.vx = 96;
-  d.vy = -128;
+  SendDoll(objects[slot], decoy, decoy.kind == KindDecoyWalkers ? KindDollWalker : KindDollJumper);
 }
 
 // A throw every 2 s while awake; state 1 waits for the player's gap.

@@ -18,6 +18,10 @@ void UpdateDecoy(Actor& o);
 void UpdateThrownDoll(Actor& o);
 void UpdateHangingDoll(Actor& o);
 void UpdateStrawDoll(Actor& o, int slot);
+// The first of the doll slots 3 to 6 that is free; -1 when all four fly.
+int FreeDollSlot();
+// Sends the doll in `d` up and right from the thrower's corner.
+void SendDoll(Actor& d, const Actor& thrower, int32_t kind);
 // A decoy's fall has ended: the straw dolls swarm from the screen's edges.
 void StartStrawSwarm(int decoySlot);
 

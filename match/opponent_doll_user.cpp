@@ -1,6 +1,7 @@
 // The doll user: asleep until the player comes through gap 2, then she throws
 // a doll every 2 seconds.
 #include "flow/clock.h"
+#include "match/object_kinds.h"
 #include "match/opponent_behaviours.h"
 #include "match/random.h"
 #include "match/state.h"
@@ -12,23 +13,12 @@ enum DollUserState : int32_t { DollAsleep = 1, DollWindUp = 2, DollAim = 3, Doll
 }  // namespace
 
 // Her dolls share the decoys' four slots; with all four out she throws none.
-static const int kThrowSlots[] = {3, 4, 5, 6};
-
 static void ThrowDoll() {
-  for (int slot : kThrowSlots) {
-    Actor& doll = objects[slot];
-    if (doll.state != 0) continue;
-    doll.kind = RandomInt(KindDollWalker, KindDollJumper);
-    doll.state = 2;  // in the air
-    doll.hp = HpImmune;
-    doll.x = opponent.x + 24;
-    doll.y = opponent.y - 12;
-    doll.facing = FacingRight;
-    doll.timer = 255;  // its alpha
-    doll.vx = 96;
-    doll.vy = -128;
-    return;
-  }
+  int slot = FreeDollSlot();
+  if (slot < 0) return;
+  Actor& doll = objects[slot];
+  SendDoll(doll, opponent, RandomInt(KindDollWalker, KindDollJumper));
+  doll.hp = HpImmune;
 }
 
 void UpdateDollUser() {
