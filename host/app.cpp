@@ -91,7 +91,7 @@ static void Release(T*& object) {
   object = nullptr;
 }
 
-static void ReleaseAudio() {
+void ReleaseAudio() {
   if (performance != nullptr) performance->Stop(nullptr, nullptr, 0, 0);
   for (int32_t slot = 0; slot < soundCount; ++slot) {
     if (soundSegments[slot] != nullptr && performance != nullptr) {

@@ -12,6 +12,10 @@ int WinMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int
 // nulling each, and unregisters the window class.
 void ShutdownApp(HINSTANCE instance);
 
+// The audio part of the shutdown: stops everything, unloads and releases
+// every segment, state, path, the loader and the performance, nulling each.
+void ReleaseAudio();
+
 // The pieces of the loop.
 // Takes and dispatches one message; false when none was waiting, and *quit
 // when it was the quit message (its code in *exitCode).

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/app.h"
 #include "host/sound.h"
 #include "host/sound_setup.h"
 #include "platform/faults.h"
@@ -38,28 +39,7 @@ const char* const slotFiles[soundCount] = {
 };
 
 // What the shutdown does with the audio objects, so that every test starts afresh.
-void ShutDownSound() {
-  if (performance != nullptr) performance->Stop(nullptr, nullptr, 0, 0);
-  for (int slot = 0; slot < soundCount; ++slot) {
-    if (soundSegments[slot] != nullptr && performance != nullptr) soundSegments[slot]->Unload(performance);
-    if (soundStates[slot] != nullptr) soundStates[slot]->Release();
-    soundStates[slot] = nullptr;
-    if (soundSegments[slot] != nullptr) soundSegments[slot]->Release();
-    soundSegments[slot] = nullptr;
-  }
-  if (musicLoader != nullptr) musicLoader->Release();
-  musicLoader = nullptr;
-  if (soundPath != nullptr) soundPath->Release();
-  soundPath = nullptr;
-  if (defaultAudioPath != nullptr) defaultAudioPath->Release();
-  defaultAudioPath = nullptr;
-  if (performance != nullptr) {
-    performance->CloseDown();
-    performance->Release();
-  }
-  performance = nullptr;
-  CoUninitialize();
-}
+void ShutDownSound() { ReleaseAudio(); }
 
 std::vector<int16_t> Render(int32_t frames) {
   std::vector<int16_t> out(2 * static_cast<size_t>(frames));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/app.h"
 #include "host/sound.h"
 
 void StartTestAudio() {
@@ -18,18 +19,4 @@ void StartTestAudio() {
   }
 }
 
-void StopTestAudio() {
-  for (int i = 0; i < soundCount; ++i) {
-    if (soundStates[i] != nullptr) soundStates[i]->Release();
-    soundStates[i] = nullptr;
-    if (soundSegments[i] != nullptr) soundSegments[i]->Release();
-    soundSegments[i] = nullptr;
-  }
-  if (soundPath != nullptr) soundPath->Release();
-  soundPath = nullptr;
-  if (performance != nullptr) {
-    performance->CloseDown();
-    performance->Release();
-  }
-  performance = nullptr;
-}
+void StopTestAudio() { ReleaseAudio(); }
