@@ -114,7 +114,7 @@ static void ReleaseDevice(IDirectInputDevice8A*& device) {
   Release(device);
 }
 
-static void ReleaseInput() {
+void ReleaseInput() {
   ReleaseDevice(joystickDevice);
   ReleaseDevice(keyboardDevice);
   Release(directInput);

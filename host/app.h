@@ -16,6 +16,10 @@ void ShutdownApp(HINSTANCE instance);
 // every segment, state, path, the loader and the performance, nulling each.
 void ReleaseAudio();
 
+// The input part of the shutdown: unacquires and releases the controller and
+// the keyboard, then the input object, nulling each.
+void ReleaseInput();
+
 // The pieces of the loop.
 // Takes and dispatches one message; false when none was waiting, and *quit
 // when it was the quit message (its code in *exitCode).

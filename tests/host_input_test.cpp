@@ -8,6 +8,7 @@
 #include "flow/clock.h"
 #include "flow/scene.h"
 #include "flow/settings.h"
+#include "host/app.h"
 #include "host/input.h"
 #include "host/input_devices.h"
 #include "host/window.h"
@@ -60,14 +61,7 @@ bool ConfigFileExists() {
   return ReadConfigFile(bytes) >= 0;
 }
 
-void ReleaseDevices() {
-  if (joystickDevice != nullptr) joystickDevice->Release();
-  if (keyboardDevice != nullptr) keyboardDevice->Release();
-  if (directInput != nullptr) directInput->Release();
-  joystickDevice = nullptr;
-  keyboardDevice = nullptr;
-  directInput = nullptr;
-}
+void ReleaseDevices() { ReleaseInput(); }
 
 class Input : public ::testing::Test {
  protected:
