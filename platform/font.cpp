@@ -6,6 +6,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/d3dx9.h"
@@ -18,16 +19,25 @@ constexpr int kUtf8Bytes = 1024;
 
 static TTF_Font* Face(ID3DXFont* font) { return static_cast<TTF_Font*>(font->face); }
 
-// The file of the face that fontconfig picks for the name and character set.
+// The game's lines were laid out for a proportional Japanese Gothic face; the
+// layer asks for that family when the caller names none.
+static const char kPreferredFace[] = "IPAPGothic";
+static const char kFacePackage[] = "fonts-ipafont-gothic";
+
+// The file of the face that fontconfig picks for the name and character set:
+// the family asked for where it is installed, else the nearest face that
+// still covers the character set's language. Where none covers Japanese the
+// game goes on with what fontconfig gives, and says so once.
 static bool FindFace(const char* faceName, DWORD charset, char* path) {
   if (!FcInit()) return false;
+  const bool named = faceName != nullptr && faceName[0] != '\0';
+  const char* family = named ? faceName : (charset == SHIFTJIS_CHARSET ? kPreferredFace : nullptr);
   FcPattern* pattern = FcPatternCreate();
-  if (faceName != nullptr && faceName[0] != '\0') {
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(faceName));
+  if (family != nullptr) {
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   }
-  if (charset == SHIFTJIS_CHARSET) {
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-  }
+  const FcChar8* japanese = reinterpret_cast<const FcChar8*>("ja");
+  if (charset == SHIFTJIS_CHARSET) FcPatternAddString(pattern, FC_LANG, japanese);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
@@ -38,6 +48,15 @@ static bool FindFace(const char* faceName, DWORD charset, char* path) {
     std::strncpy(path, reinterpret_cast<const char*>(file), kFacePathBytes - 1);
     path[kFacePathBytes - 1] = '\0';
     found = true;
+    FcLangSet* langs = nullptr;
+    const bool coversJapanese = FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
+                                FcLangSetHasLang(langs, japanese) == FcLangEqual;
+    static bool told = false;
+    if (charset == SHIFTJIS_CHARSET && !coversJapanese && !told) {
+      told = true;
+      std::fprintf(stderr, "No font with Japanese characters found; the texts will not show. "
+                           "Install the Debian package %s.\n", kFacePackage);
+    }
   }
   if (match != nullptr) FcPatternDestroy(match);
   FcPatternDestroy(pattern);

@@ -6,7 +6,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev
   libpng-dev libjpeg-dev zlib1g-dev
-  libfontconfig-dev fonts-ipaexfont-gothic
+  libfontconfig-dev fonts-ipafont-gothic
   libfluidsynth-dev timgm6mb-soundfont
 )
 missing=()
