@@ -6,11 +6,13 @@
 #include "platform/graphics_internal.h"
 #include "platform/graphics_record.h"
 
-// The picture is always laid out in these coordinates; SDL scales it to the window.
-constexpr int kLogicalWidth = 640;
-constexpr int kLogicalHeight = 480;
-
 static SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  // The software picture goes to the window as it is: on X and Wayland SDL
+  // would otherwise present it through an OpenGL context (a software one
+  // where there is no GPU, with its threads and memory), and with no display
+  // it would stand a texture in for the window's pixels and allocate on
+  // every Present. Only read when the window's pixels are first made.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   // The software renderer draws the same pixels on every machine, display or not.
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) return nullptr;
@@ -77,12 +79,6 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
   if (platformFaults.hardwareDevice && type == D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return D3DERR_NOTAVAILABLE;
 
-  // With no display SDL would stand a texture in for the window's pixels and
-  // allocate on every Present; the offscreen driver's own framebuffer does not.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && SDL_strcmp(driver, "offscreen") == 0) {
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  }
   // Full screen keeps the desktop's mode; the 640 x 480 picture is scaled into it.
   Uint32 flags = params->Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
   // The device draws into the game's window; without one it makes its own.
@@ -269,6 +265,16 @@ uint32_t IDirect3DTexture9::Release() {
   return static_cast<uint32_t>(left);
 }
 
+// The window's pixel format when the atlas's texels can be copied into it
+// unchanged (0xAARRGGBB words, the alpha ignored), else the texels' own.
+static Uint32 WindowCopyFormat(IDirect3DDevice9* device) {
+  const SDL_Surface* surface = SDL_GetWindowSurface(device->window);
+  if (surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888) {
+    return SDL_PIXELFORMAT_RGB888;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use) {
   IDirect3DDevice9* device = texture->device;
   if (texture->uploadedGeneration != device->generation) {
@@ -278,12 +284,57 @@ SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use) {
   }
   SDL_Texture*& t = texture->uploaded[use];
   if (t != nullptr) return t;
-  t = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                        texture->width, texture->height);
+  const Uint32 format = use == UseUnblended || use == UseFaded ? WindowCopyFormat(device)
+                                                              : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  t = SDL_CreateTexture(device->renderer, format, SDL_TEXTUREACCESS_STATIC, texture->width,
+                        texture->height);
   if (t == nullptr) return nullptr;
   SDL_UpdateTexture(t, nullptr, texture->texels, texture->width * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t, use == UseUnblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return t;
+}
+
+static uint32_t RectHash(const RECT& r) {
+  const uint32_t h = static_cast<uint32_t>(r.left) * 73856093u ^
+                     static_cast<uint32_t>(r.top) * 19349663u ^
+                     static_cast<uint32_t>(r.right) * 83492791u ^
+                     static_cast<uint32_t>(r.bottom) * 2654435761u;
+  return h ^ (h >> 15);
+}
+
+static bool SameRect(const RectOpacity& o, const RECT& r) {
+  return o.left == r.left && o.top == r.top && o.right == r.right && o.bottom == r.bottom;
+}
+
+static bool NoTransparentTexel(const IDirect3DTexture9* texture, const RECT& r) {
+  for (int32_t y = r.top; y < r.bottom; ++y) {
+    const uint32_t* row = texture->texels + static_cast<size_t>(y) * texture->width;
+    for (int32_t x = r.left; x < r.right; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
+bool OpaqueRectangle(IDirect3DTexture9* texture, const RECT& r) {
+  if (r.left < 0 || r.top < 0 || r.right > texture->width || r.bottom > texture->height ||
+      r.right <= r.left || r.bottom <= r.top) {
+    return false;
+  }
+  // A few probes only: in a full neighbourhood a rectangle stays blended,
+  // which looks the same, rather than being looked at on every draw.
+  constexpr int kProbes = 16;
+  const uint32_t first = RectHash(r);
+  for (int i = 0; i < kProbes; ++i) {
+    RectOpacity& o = texture->opacity[(first + i) & (kOpacitySlots - 1)];
+    if (o.known && SameRect(o, r)) return o.opaque;
+    if (o.known) continue;
+    o = RectOpacity{static_cast<int16_t>(r.left), static_cast<int16_t>(r.top),
+                    static_cast<int16_t>(r.right), static_cast<int16_t>(r.bottom), true,
+                    NoTransparentTexel(texture, r)};
+    return o.opaque;
+  }
+  return false;
 }
 
 void HoldDeviceObjects(IDirect3DDevice9* device, bool* ready, bool hold) {

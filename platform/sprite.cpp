@@ -39,9 +39,27 @@ D3DXVECTOR3 TransformPoint(const D3DXMATRIX& m, float x, float y) {
                      x * m.m[0][2] + y * m.m[1][2] + m.m[3][2]};
 }
 
+// The whole pixel a picture's corner lands on: one rule for every corner,
+// so that a plain picture covers exactly its width x height wherever it stands.
+static int CornerPixel(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+
+static void SetDrawColour(SDL_Texture* texture, D3DCOLOR colour) {
+  SDL_SetTextureColorMod(texture, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                         static_cast<Uint8>(colour));
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(colour >> 24));
+}
+
 void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t texWidth,
                       int32_t texHeight, const RECT& source, const D3DXVECTOR3 corners[4],
                       D3DCOLOR colour, bool plain) {
+  if (plain) {
+    const SDL_Rect src{source.left, source.top, source.right - source.left,
+                       source.bottom - source.top};
+    const SDL_Rect dst{CornerPixel(corners[0].x), CornerPixel(corners[0].y), src.w, src.h};
+    SetDrawColour(texture, colour);
+    SDL_RenderCopy(device->renderer, texture, &src, &dst);
+    return;
+  }
   const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                     static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 24)};
   const float u0 = static_cast<float>(source.left) / static_cast<float>(texWidth);
@@ -54,19 +72,52 @@ void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t te
       {{corners[2].x, corners[2].y}, c, {u0, v1}},
       {{corners[3].x, corners[3].y}, c, {u1, v1}},
   };
-  // Sharing the diagonal from the top-left corner, the two triangles of a
-  // plain picture are known by the software renderer for one rectangle and
-  // blitted texel for pixel. A turned or scaled picture goes one triangle at
-  // a time, which keeps it off that path: there a quarter turn comes out
-  // unturned, and a scaled blit alternating with plain ones sets up the
-  // texture's blit again, and allocates, every time.
+  // One triangle at a time: the software renderer takes two triangles that
+  // make a rectangle for a plain blit, and a quarter turn would come out unturned.
   static const int rectangle[6] = {0, 1, 3, 0, 3, 2};
-  if (plain) {
-    SDL_RenderGeometry(device->renderer, texture, v, 4, rectangle, 6);
-    return;
-  }
   SDL_RenderGeometry(device->renderer, texture, v, 4, rectangle, 3);
   SDL_RenderGeometry(device->renderer, texture, v, 4, rectangle + 3, 3);
+}
+
+// Cuts one axis of a scaled copy to the screen's [0, limit): the pixels
+// [a, b) show the source texels [s, s + n), and come back as the part on the
+// screen with the texels under it, to the nearest texel. False when nothing
+// is on the screen.
+static bool CutToScreen(int limit, int* a, int* b, int* s, int* n) {
+  const int a0 = *a, s0 = *s, n0 = *n;
+  const double texelsPerPixel = static_cast<double>(n0) / (*b - a0);
+  if (*a < 0) *a = 0;
+  if (*b > limit) *b = limit;
+  if (*b <= *a) return false;
+  int first = s0 + static_cast<int>(std::floor((*a - a0) * texelsPerPixel + 0.5));
+  int last = s0 + static_cast<int>(std::floor((*b - a0) * texelsPerPixel + 0.5));
+  if (last > s0 + n0) last = s0 + n0;
+  if (first >= last) first = last - 1;
+  *s = first;
+  *n = last - first;
+  return true;
+}
+
+// A picture that is only scaled, as one rectangle copy. The copy is cut to
+// the screen here: one that reaches past it has SDL scale it into a
+// surface of its own first, made and freed on every draw.
+static void DrawScaledCopy(IDirect3DDevice9* device, SDL_Texture* texture, const RECT& source,
+                           const D3DXVECTOR3& topLeft, const D3DXVECTOR3& bottomRight,
+                           D3DCOLOR colour) {
+  int left = CornerPixel(topLeft.x), right = CornerPixel(bottomRight.x);
+  int top = CornerPixel(topLeft.y), bottom = CornerPixel(bottomRight.y);
+  if (right <= left || bottom <= top) return;
+  SDL_Rect src{source.left, source.top, source.right - source.left, source.bottom - source.top};
+  if (src.w <= 0 || src.h <= 0) return;
+  if (!CutToScreen(kLogicalWidth, &left, &right, &src.x, &src.w)) return;
+  if (!CutToScreen(kLogicalHeight, &top, &bottom, &src.y, &src.h)) return;
+  const SDL_Rect dst{left, top, right - left, bottom - top};
+  SetDrawColour(texture, colour);
+  SDL_RenderCopy(device->renderer, texture, &src, &dst);
+}
+
+static bool IsScaleOnly(const D3DXMATRIX& m) {
+  return m.m[0][1] == 0.0f && m.m[1][0] == 0.0f && m.m[0][0] > 0.0f && m.m[1][1] > 0.0f;
 }
 
 bool IsPlainTransform(const D3DXMATRIX& m) {
@@ -127,15 +178,32 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
                                   TransformPoint(transform, x1, y0),
                                   TransformPoint(transform, x0, y1),
                                   TransformPoint(transform, x1, y1)};
-  SDL_Texture* t = UploadedTexture(texture, (colour >> 24) != 0xFF ? UseTranslucent : UseOpaque);
-  if (t == nullptr) return E_FAIL;
-  SDL_BlendMode wanted = (flags & D3DXSPRITE_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-  SDL_BlendMode current;
-  if (SDL_GetTextureBlendMode(t, &current) == 0 && current != wanted) {
-    SDL_SetTextureBlendMode(t, wanted);
+  const bool blend = (flags & D3DXSPRITE_ALPHABLEND) != 0;
+  const bool fullAlpha = (colour >> 24) == 0xFF;
+  const bool plain = IsPlainTransform(transform);
+  TextureUse use = fullAlpha ? UseOpaque : UseTranslucent;
+  if (plain && (colour & 0xFFFFFFu) == 0xFFFFFFu && OpaqueRectangle(texture, src)) {
+    // Nothing to blend within the picture: copied, or faded as a whole.
+    use = fullAlpha ? UseUnblended : UseFaded;
+  } else if (!plain && (fullAlpha || IsScaleOnly(transform))) {
+    use = UseTransformed;
   }
-  DrawTexturedQuad(device, t, texture->width, texture->height, src, corners, colour,
-                   IsPlainTransform(transform));
+  if (!blend && use != UseUnblended) use = UseTransformed;
+  SDL_Texture* t = UploadedTexture(texture, use);
+  if (t == nullptr) return E_FAIL;
+  if (use == UseTransformed) {
+    // the one copy whose blending follows the batch's flags
+    const SDL_BlendMode wanted = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    SDL_BlendMode current;
+    if (SDL_GetTextureBlendMode(t, &current) == 0 && current != wanted) {
+      SDL_SetTextureBlendMode(t, wanted);
+    }
+  }
+  if (!plain && IsScaleOnly(transform)) {
+    DrawScaledCopy(device, t, src, corners[0], corners[3], colour);
+  } else {
+    DrawTexturedQuad(device, t, texture->width, texture->height, src, corners, colour, plain);
+  }
   return S_OK;
 }
 
