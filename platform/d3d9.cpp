@@ -145,6 +145,33 @@ uint32_t IDirect3DDevice9::Release() {
   return static_cast<uint32_t>(left);
 }
 
+// The 640 x 480 picture fills the renderer's whole output, with no bars around it.
+static bool PictureCoversOutput(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  float sx = 1.0f, sy = 1.0f;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  return static_cast<int>(kLogicalWidth * sx) >= w && static_cast<int>(kLogicalHeight * sy) >= h;
+}
+
+// Clears the picture by stretching one texel of the colour over it. SDL's
+// own fill writes past the processor's cache, and every picture blended
+// onto the cleared frame would then wait on memory for what it covers.
+static void FillPicture(IDirect3DDevice9* device, D3DCOLOR colour) {
+  if (device->clearTexture == nullptr) {
+    device->clearTexture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (device->clearTexture == nullptr) return;
+    SDL_SetTextureBlendMode(device->clearTexture, SDL_BLENDMODE_NONE);
+    device->clearColour = ~colour;
+  }
+  if (device->clearColour != colour) {
+    SDL_UpdateTexture(device->clearTexture, nullptr, &colour, 4);
+    device->clearColour = colour;
+  }
+  SDL_RenderCopy(device->renderer, device->clearTexture, nullptr, nullptr);
+}
+
 HRESULT IDirect3DDevice9::Clear(DWORD count, const RECT* rects, DWORD flags, D3DCOLOR colour,
                                 float, DWORD) {
   graphicsCounts.clears += 1;
@@ -154,15 +181,15 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const RECT* rects, DWORD flags, D3D
   if (count == 0 || rects == nullptr) {
     // The bars around a picture smaller than the screen stay black; only the
     // picture itself takes the colour.
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xFF);
-    SDL_RenderClear(renderer);
+    if (!PictureCoversOutput(renderer)) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xFF);
+      SDL_RenderClear(renderer);
+    }
+    FillPicture(this, colour);
+    return S_OK;
   }
   SDL_SetRenderDrawColor(renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF,
                          colour >> 24);
-  if (count == 0 || rects == nullptr) {
-    SDL_RenderFillRect(renderer, nullptr);
-    return S_OK;
-  }
   for (DWORD i = 0; i < count; ++i) {
     SDL_Rect r{rects[i].left, rects[i].top, rects[i].right - rects[i].left,
                rects[i].bottom - rects[i].top};
@@ -233,6 +260,7 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* p) {
   SDL_DestroyRenderer(renderer);
   SDL_SetWindowFullscreen(window, p->Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   renderer = CreateRenderer(window);
+  clearTexture = nullptr;  // went with the old renderer
   generation += 1;
   if (renderer == nullptr) {
     lost = true;
@@ -284,12 +312,17 @@ SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use) {
   }
   SDL_Texture*& t = texture->uploaded[use];
   if (t != nullptr) return t;
-  const Uint32 format = use == UseUnblended || use == UseFaded ? WindowCopyFormat(device)
-                                                              : Uint32{SDL_PIXELFORMAT_ARGB8888};
-  t = SDL_CreateTexture(device->renderer, format, SDL_TEXTUREACCESS_STATIC, texture->width,
-                        texture->height);
+  const bool copied = use == UseUnblended || use == UseFaded;
+  const Uint32 format = copied ? WindowCopyFormat(device) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  // A texel wider than the picture for the copies: SDL copies rows whose
+  // length is a multiple of 16 bytes with stores that pass the processor's
+  // cache, and the pictures blended over them then wait on memory.
+  const int spare = copied ? 1 : 0;
+  t = SDL_CreateTexture(device->renderer, format, SDL_TEXTUREACCESS_STATIC,
+                        texture->width + spare, texture->height);
   if (t == nullptr) return nullptr;
-  SDL_UpdateTexture(t, nullptr, texture->texels, texture->width * 4);
+  const SDL_Rect whole{0, 0, texture->width, texture->height};
+  SDL_UpdateTexture(t, &whole, texture->texels, texture->width * 4);
   SDL_SetTextureBlendMode(t, use == UseUnblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return t;
 }

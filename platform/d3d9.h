@@ -107,6 +107,9 @@ struct IDirect3DDevice9 {
   SDL_Window* window;
   SDL_Renderer* renderer;
   bool ownsWindow;  // made for the device, not the game's window
+  // One texel of the last clear colour, stretched over the picture to clear it.
+  SDL_Texture* clearTexture;
+  D3DCOLOR clearColour;
 
   uint32_t AddRef();
   uint32_t Release();
