@@ -6,6 +6,22 @@
 #include "platform/graphics_internal.h"
 #include "platform/graphics_record.h"
 
+static void MakeRendererTextures(IDirect3DDevice9* device) {
+  device->clearTexture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, 1, 1);
+  device->clearColour = 0;
+  if (device->clearTexture != nullptr) {
+    SDL_UpdateTexture(device->clearTexture, nullptr, &device->clearColour, 4);
+    SDL_SetTextureBlendMode(device->clearTexture, SDL_BLENDMODE_NONE);
+  }
+  device->scaleTexture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, kLogicalWidth,
+                                           kLogicalHeight);
+  if (device->scaleTexture != nullptr) {
+    SDL_SetTextureBlendMode(device->scaleTexture, SDL_BLENDMODE_BLEND);
+  }
+}
+
 static SDL_Renderer* CreateRenderer(SDL_Window* window) {
   // The software picture goes to the window as it is: on X and Wayland SDL
   // would otherwise present it through an OpenGL context (a software one
@@ -108,6 +124,7 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
   made->window = window;
   made->renderer = renderer;
   made->ownsWindow = ownsWindow;
+  MakeRendererTextures(made);
   *device = made;
   return S_OK;
 }
@@ -158,13 +175,7 @@ static bool PictureCoversOutput(SDL_Renderer* renderer) {
 // own fill writes past the processor's cache, and every picture blended
 // onto the cleared frame would then wait on memory for what it covers.
 static void FillPicture(IDirect3DDevice9* device, D3DCOLOR colour) {
-  if (device->clearTexture == nullptr) {
-    device->clearTexture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, 1, 1);
-    if (device->clearTexture == nullptr) return;
-    SDL_SetTextureBlendMode(device->clearTexture, SDL_BLENDMODE_NONE);
-    device->clearColour = ~colour;
-  }
+  if (device->clearTexture == nullptr) return;
   if (device->clearColour != colour) {
     SDL_UpdateTexture(device->clearTexture, nullptr, &colour, 4);
     device->clearColour = colour;
@@ -258,14 +269,15 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* p) {
   // A fresh renderer: every texture of the old one is gone, managed textures
   // upload their texels again when next drawn.
   SDL_DestroyRenderer(renderer);
+  clearTexture = scaleTexture = nullptr;  // gone with it
   SDL_SetWindowFullscreen(window, p->Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   renderer = CreateRenderer(window);
-  clearTexture = nullptr;  // went with the old renderer
   generation += 1;
   if (renderer == nullptr) {
     lost = true;
     return D3DERR_DEVICELOST;
   }
+  MakeRendererTextures(this);
   CompleteParams(window, p);
   params = *p;
   viewport = D3DVIEWPORT9{0, 0, p->BackBufferWidth, p->BackBufferHeight, 0.0f, 1.0f};

@@ -15,7 +15,7 @@ enum TextureUse : int32_t {
   UseTranslucent = 1,  // blended by the texels' alpha times the draw's
   UseUnblended = 2,    // a rectangle with no transparent texel, at full alpha: copied as it is
   UseFaded = 3,        // such a rectangle below full alpha: one alpha for the whole picture
-  UseTransformed = 4,  // scaled, or turned at full alpha
+  UseTransformed = 4,  // turned at full alpha, or drawn outside an alpha-blending batch
 };
 
 // The texture's copy in the device's current renderer for that kind of

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/d3dx9.h"
 #include "platform/faults.h"
@@ -79,41 +80,67 @@ void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t te
   SDL_RenderGeometry(device->renderer, texture, v, 4, rectangle + 3, 3);
 }
 
-// Cuts one axis of a scaled copy to the screen's [0, limit): the pixels
-// [a, b) show the source texels [s, s + n), and come back as the part on the
-// screen with the texels under it, to the nearest texel. False when nothing
-// is on the screen.
-static bool CutToScreen(int limit, int* a, int* b, int* s, int* n) {
-  const int a0 = *a, s0 = *s, n0 = *n;
-  const double texelsPerPixel = static_cast<double>(n0) / (*b - a0);
-  if (*a < 0) *a = 0;
-  if (*b > limit) *b = limit;
-  if (*b <= *a) return false;
-  int first = s0 + static_cast<int>(std::floor((*a - a0) * texelsPerPixel + 0.5));
-  int last = s0 + static_cast<int>(std::floor((*b - a0) * texelsPerPixel + 0.5));
-  if (last > s0 + n0) last = s0 + n0;
-  if (first >= last) first = last - 1;
-  *s = first;
-  *n = last - first;
+// The source texel under each screen pixel of one axis of a scaled
+// picture: the pixels [a, b) show the texels [s, s + n), each pixel the
+// texel under its centre. Only the pixels on the screen's [0, limit) are
+// kept, in texel[]; false when none is.
+static bool TexelsUnder(int a, int b, int s, int n, int limit, int* first, int* last,
+                        int texel[]) {
+  *first = a > 0 ? a : 0;
+  *last = b < limit ? b : limit;
+  if (*last <= *first) return false;
+  const double texelsPerPixel = static_cast<double>(n) / (b - a);
+  for (int p = *first; p < *last; ++p) {
+    int t = static_cast<int>((p - a + 0.5) * texelsPerPixel);
+    texel[p - *first] = s + (t < n ? t : n - 1);
+  }
   return true;
 }
 
-// A picture that is only scaled, as one rectangle copy. The copy is cut to
-// the screen here: one that reaches past it has SDL scale it into a
-// surface of its own first, made and freed on every draw.
-static void DrawScaledCopy(IDirect3DDevice9* device, SDL_Texture* texture, const RECT& source,
-                           const D3DXVECTOR3& topLeft, const D3DXVECTOR3& bottomRight,
-                           D3DCOLOR colour) {
-  int left = CornerPixel(topLeft.x), right = CornerPixel(bottomRight.x);
-  int top = CornerPixel(topLeft.y), bottom = CornerPixel(bottomRight.y);
-  if (right <= left || bottom <= top) return;
-  SDL_Rect src{source.left, source.top, source.right - source.left, source.bottom - source.top};
-  if (src.w <= 0 || src.h <= 0) return;
-  if (!CutToScreen(kLogicalWidth, &left, &right, &src.x, &src.w)) return;
-  if (!CutToScreen(kLogicalHeight, &top, &bottom, &src.y, &src.h)) return;
-  const SDL_Rect dst{left, top, right - left, bottom - top};
-  SetDrawColour(texture, colour);
-  SDL_RenderCopy(device->renderer, texture, &src, &dst);
+// A picture that is only scaled, cut to the screen: scaled here into the
+// device's screenful of texels, then blended onto the frame as one
+// unscaled copy. SDL's own scaled blend goes pixel by pixel through its
+// slowest blitter, and a copy reaching past the screen has it make and
+// free a surface on every draw.
+static void DrawScaledCopy(IDirect3DDevice9* device, const IDirect3DTexture9* texture,
+                           const RECT& source, const D3DXVECTOR3& topLeft,
+                           const D3DXVECTOR3& bottomRight, D3DCOLOR colour, bool blend) {
+  static int columns[kLogicalWidth], rows[kLogicalHeight];
+  if (device->scaleTexture == nullptr) return;
+  if (source.left < 0 || source.top < 0 || source.right > texture->width ||
+      source.bottom > texture->height || source.right <= source.left ||
+      source.bottom <= source.top) {
+    return;
+  }
+  const int left = CornerPixel(topLeft.x), right = CornerPixel(bottomRight.x);
+  const int top = CornerPixel(topLeft.y), bottom = CornerPixel(bottomRight.y);
+  int x0, x1, y0, y1;
+  if (!TexelsUnder(left, right, source.left, source.right - source.left, kLogicalWidth, &x0, &x1,
+                   columns) ||
+      !TexelsUnder(top, bottom, source.top, source.bottom - source.top, kLogicalHeight, &y0, &y1,
+                   rows)) {
+    return;
+  }
+  const SDL_Rect part{0, 0, x1 - x0, y1 - y0};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(device->scaleTexture, &part, &pixels, &pitch) != 0) return;
+  uint32_t* previous = nullptr;
+  for (int y = 0; y < part.h; ++y) {
+    uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    if (y > 0 && rows[y] == rows[y - 1]) {
+      std::memcpy(out, previous, sizeof(uint32_t) * part.w);
+    } else {
+      const uint32_t* in = texture->texels + static_cast<size_t>(rows[y]) * texture->width;
+      for (int x = 0; x < part.w; ++x) out[x] = in[columns[x]];
+    }
+    previous = out;
+  }
+  SDL_UnlockTexture(device->scaleTexture);
+  const SDL_Rect dst{x0, y0, part.w, part.h};
+  SDL_SetTextureBlendMode(device->scaleTexture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SetDrawColour(device->scaleTexture, colour);
+  SDL_RenderCopy(device->renderer, device->scaleTexture, &part, &dst);
 }
 
 static bool IsScaleOnly(const D3DXMATRIX& m) {
@@ -181,11 +208,15 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
   const bool blend = (flags & D3DXSPRITE_ALPHABLEND) != 0;
   const bool fullAlpha = (colour >> 24) == 0xFF;
   const bool plain = IsPlainTransform(transform);
+  if (!plain && IsScaleOnly(transform)) {
+    DrawScaledCopy(device, texture, src, corners[0], corners[3], colour, blend);
+    return S_OK;
+  }
   TextureUse use = fullAlpha ? UseOpaque : UseTranslucent;
   if (plain && (colour & 0xFFFFFFu) == 0xFFFFFFu && OpaqueRectangle(texture, src)) {
     // Nothing to blend within the picture: copied, or faded as a whole.
     use = fullAlpha ? UseUnblended : UseFaded;
-  } else if (!plain && (fullAlpha || IsScaleOnly(transform))) {
+  } else if (!plain && fullAlpha) {
     use = UseTransformed;
   }
   if (!blend && use != UseUnblended) use = UseTransformed;
@@ -199,11 +230,7 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
       SDL_SetTextureBlendMode(t, wanted);
     }
   }
-  if (!plain && IsScaleOnly(transform)) {
-    DrawScaledCopy(device, t, src, corners[0], corners[3], colour);
-  } else {
-    DrawTexturedQuad(device, t, texture->width, texture->height, src, corners, colour, plain);
-  }
+  DrawTexturedQuad(device, t, texture->width, texture->height, src, corners, colour, plain);
   return S_OK;
 }
 
