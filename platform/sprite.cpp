@@ -216,6 +216,7 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
   if (plain && (colour & 0xFFFFFFu) == 0xFFFFFFu && OpaqueRectangle(texture, src)) {
     // Nothing to blend within the picture: copied, or faded as a whole.
     use = fullAlpha ? UseUnblended : UseFaded;
+    if (use == UseUnblended) graphicsCounts.unblendedDraws += 1;
   } else if (!plain && fullAlpha) {
     use = UseTransformed;
   }
