@@ -14,7 +14,7 @@ constexpr uint32_t kMissingMark = '?';
 // its neighbours' edges.
 constexpr int32_t kGlyphGap = 1;
 
-// A place for a picture of w x h on the shelves, filled left to right and
+// A place for the glyph's picture on the shelves, filled left to right and
 // top to bottom; false when the texture is full.
 static bool Place(FontGlyphs* glyphs, FontGlyph* g) {
   if (glyphs->shelfX + g->width > kGlyphTextureWidth) {
