@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
-// libjpeg's header needs FILE and size_t declared first.
-#include <jpeglib.h>
-
 #include "flow/settings.h"
 #include "platform/offscreen.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/jpeg_file.h"
 
 namespace {
 
@@ -108,38 +106,6 @@ void MusicSeeds(const std::string& data, const std::string& seeds) {
   }
 }
 
-void WriteJpeg(const std::string& path, int32_t w, int32_t h, const uint32_t* pixels, bool progressive) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  Expect(file != nullptr, ("cannot write " + path).c_str());
-  jpeg_compress_struct info;
-  jpeg_error_mgr err;
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(w);
-  info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 80, TRUE);
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
-  while (info.next_scanline < info.image_height) {
-    const uint32_t* p = pixels + static_cast<size_t>(info.next_scanline) * w;
-    for (int32_t x = 0; x < w; ++x) {
-      row[3 * x] = static_cast<unsigned char>(p[x] >> 16);
-      row[3 * x + 1] = static_cast<unsigned char>(p[x] >> 8);
-      row[3 * x + 2] = static_cast<unsigned char>(p[x]);
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
-}
-
 void PictureSeeds(const std::string& data, const std::string& seeds) {
   const std::string folder = Folder(seeds, "platform_texture_fuzz");
   png_image image;
@@ -163,8 +129,8 @@ void PictureSeeds(const std::string& data, const std::string& seeds) {
     }
     const std::string base = folder + "/crop" + std::to_string(index++);
     Expect(SUCCEEDED(SavePng((base + ".png").c_str(), c.w, c.h, part.data())), "crop not saved");
-    WriteJpeg(base + ".jpg", c.w, c.h, part.data(), false);
-    WriteJpeg(base + "p.jpg", c.w, c.h, part.data(), true);
+    Expect(SaveJpeg((base + ".jpg").c_str(), c.w, c.h, part.data(), 80, false), "crop not saved");
+    Expect(SaveJpeg((base + "p.jpg").c_str(), c.w, c.h, part.data(), 80, true), "crop not saved");
   }
 }
 
