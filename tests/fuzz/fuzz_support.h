@@ -7,5 +7,5 @@
 void Expect(bool holds, const char* what);
 
 // A fresh folder for files a target writes and reads back; in /dev/shm where
-// it can be made, so the saves' flushes cost nothing.
+// it can be made, so the saves' flushes cost nothing. Removed when the run ends.
 std::string ScratchFolder(const char* name);
