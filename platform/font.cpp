@@ -151,6 +151,7 @@ uint32_t ID3DXFont::Release() {
     delete glyphs;
     TTF_CloseFont(Face(this));
     TTF_Quit();
+    FcFini();  // fontconfig only finds faces; a later font starts it anew
     iconv_close(static_cast<iconv_t>(converter));
     device->Release();
     delete this;
