@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
       if (c != 0) characters.insert(c);
     }
   }
+  iconv_close(toShiftJis);
+  iconv_close(fromShiftJis);
   std::ostringstream out;
   out << "// Made by gen_text_characters from the game's text sources.\n"
          "#include <cstdint>\n\n"
