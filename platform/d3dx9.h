@@ -75,6 +75,9 @@ HRESULT D3DXCreateSprite(IDirect3DDevice9* device, ID3DXSprite** sprite);
 constexpr DWORD DT_TOP = 0x000;
 constexpr DWORD DT_LEFT = 0x000;
 constexpr DWORD DT_NOCLIP = 0x100;
+// Measures instead of drawing: the rectangle's right and bottom become
+// left + width and top + height of the text; nothing is drawn or recorded.
+constexpr DWORD DT_CALCRECT = 0x400;
 
 constexpr DWORD FW_NORMAL = 400;
 constexpr DWORD SHIFTJIS_CHARSET = 128;
@@ -112,7 +115,8 @@ struct ID3DXFont {
   uint32_t Release();
   // Draws text (count bytes, or up to its NUL when count is -1) from the
   // rectangle's top-left corner, cut at the rectangle's edges unless format
-  // has DT_NOCLIP. Returns the height drawn, 0 when nothing was.
+  // has DT_NOCLIP, or only measures it with DT_CALCRECT. Returns the height
+  // drawn or measured, 0 when nothing was.
   int32_t DrawTextA(ID3DXSprite* sprite, const char* text, int32_t count, RECT* rect,
                     DWORD format, D3DCOLOR colour);
   HRESULT OnLostDevice();

@@ -182,15 +182,24 @@ static SDL_Texture* RenderText(ID3DXFont* font, const char* text, int32_t length
   return texture;
 }
 
+static FontCacheEntry* FindCachedText(ID3DXFont* font, const char* text, int32_t length) {
+  const uint32_t hash = HashText(text, length);
+  for (FontCacheEntry& e : font->cache) {
+    if (e.length == length && e.hash == hash && std::memcmp(e.text, text, length) == 0) return &e;
+  }
+  return nullptr;
+}
+
 static FontCacheEntry* CachedText(ID3DXFont* font, const char* text, int32_t length) {
+  FontCacheEntry* found = FindCachedText(font, text, length);
+  if (found != nullptr) {
+    found->lastUse = ++font->useClock;
+    return found;
+  }
   const uint32_t hash = HashText(text, length);
   // A free entry, or else the one drawn longest ago, takes the new text.
   FontCacheEntry* oldest = nullptr;
   for (FontCacheEntry& e : font->cache) {
-    if (e.length == length && e.hash == hash && std::memcmp(e.text, text, length) == 0) {
-      e.lastUse = ++font->useClock;
-      return &e;
-    }
     if (oldest != nullptr && oldest->length == 0) continue;
     if (oldest == nullptr || e.length == 0 || e.lastUse < oldest->lastUse) oldest = &e;
   }
@@ -208,12 +217,32 @@ static FontCacheEntry* CachedText(ID3DXFont* font, const char* text, int32_t len
   return oldest;
 }
 
+// The text's size as it would be drawn: a text drawn before is measured by
+// its kept picture, so a line measured and drawn every frame allocates nothing.
+static int32_t MeasureText(ID3DXFont* font, const char* text, int32_t length, RECT* rect) {
+  int w = 0, h = 0;
+  const bool kept = length > 0 && length <= kFontCacheTextBytes;
+  const FontCacheEntry* e = kept ? FindCachedText(font, text, length) : nullptr;
+  if (e != nullptr) {
+    w = e->width;
+    h = e->height;
+  } else if (length > 0) {
+    char utf8[kUtf8Bytes];
+    ToUtf8(static_cast<iconv_t>(font->converter), text, length, utf8);
+    if (utf8[0] != '\0' && TTF_SizeUTF8(Face(font), utf8, &w, &h) != 0) w = h = 0;
+  }
+  rect->right = rect->left + w;
+  rect->bottom = rect->top + h;
+  return h;
+}
+
 int32_t ID3DXFont::DrawTextA(ID3DXSprite* sprite, const char* text, int32_t count, RECT* rect,
                              DWORD format, D3DCOLOR colour) {
-  graphicsCounts.textDraws += 1;
+  if ((format & DT_CALCRECT) == 0) graphicsCounts.textDraws += 1;
   if (text == nullptr || rect == nullptr) return 0;
   int32_t length = 0;
   while ((count < 0 || length < count) && text[length] != '\0') length += 1;
+  if ((format & DT_CALCRECT) != 0) return MeasureText(this, text, length, rect);
   RecordTextDraw(text, length, *rect, format, colour);
   if (!ready || device->lost || length == 0) return 0;
 
