@@ -22,6 +22,7 @@
 #include "platform/offscreen.h"
 #include "tests/support/graphics_fixture.h"
 #include "tests/support/recorded_draws.h"
+#include "tests/support/scene_texts.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ class TextPlaces : public GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
-    InitTexts();
-    fadeState = FadeNone;
-    fadeLevel = 255;
-    playMode = ModeNormal;
-    commentShown = 0;
+    ShowTextsSteady();
     restartNotice = 0;
     titleCursor = 0;
   }
