@@ -6,7 +6,6 @@
 #include "flow/menus.h"
 #include "flow/scene.h"
 #include "flow/texts.h"
-#include "host/input.h"
 #include "host/sound.h"
 #include "host/window.h"
 #include "match/match.h"
