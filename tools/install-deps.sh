@@ -4,7 +4,7 @@ set -eu
 packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-ttf-dev libx11-dev
   libpng-dev libjpeg-dev zlib1g-dev
   libfontconfig-dev fonts-ipafont-gothic
   libfluidsynth-dev timgm6mb-soundfont
