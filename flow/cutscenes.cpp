@@ -108,10 +108,14 @@ void UpdateEncounter() {
   if (SkipPressed()) RequestScene(SceneMatch);
 }
 
+// The ending's only fade-out is the one toward the title that ends the run.
+static bool RunEnded() { return fadeState == FadeOut; }
+
 // The run is over: the normal mode is marked cleared, the best score raised,
-// and both saved before the fade to the title.
+// and both saved before the fade to the title. Once only: a page that runs
+// out during a skip's fade-out must not record the run again.
 static void EndRun() {
-  endingStep = 4;
+  if (RunEnded()) return;
   RequestScene(SceneTitle);
   RecordResult();
   // Buttons still held must not act on the title.
@@ -119,6 +123,8 @@ static void EndRun() {
   latchButton2 = 1;
 }
 
+// A skip keeps the page on screen and its time running through the fade-out;
+// the scripted end moves on to step 4, which shows nothing.
 void UpdateEnding() {
   if (endingStep >= 4) return;
   double limit = endingStep == 3 ? 1.7 : 1.2;

@@ -20,3 +20,7 @@ extern double fadeLevel;  // 0 invisible to 255 opaque
 
 // Asks for a change of scene through a fade-out; harmless to repeat.
 void RequestScene(int32_t scene);
+
+// The set-up of the scene being entered, run as the fade-out ends; the
+// scene it reads as currentScene is still the one being left.
+void EnterScene(int32_t scene);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "host/input_devices.h"
 #include "match/state.h"
+#include "platform/files.h"
 
 static const int32_t kDefaultPads[4] = {0, 1, 2, 3};
 // The arrow keys, then Z, X, C and V.
@@ -44,14 +46,6 @@ static int ReadBytes(const char* path, int32_t* bytes, int size) {
   return count;
 }
 
-// Only the keys the configuration menu can capture: the digit row, the three
-// letter rows and the arrows. Anything else in the file could leave an
-// action with a key no one can press.
-static bool CapturableKey(int32_t code) {
-  return (code >= 2 && code <= 11) || (code >= 16 && code <= 25) || (code >= 30 && code <= 38) ||
-         (code >= 44 && code <= 50) || code == 203 || code == 205 || code == 200 || code == 208;
-}
-
 // The controller has 32 buttons.
 static bool ValidButton(int32_t number) { return number >= 0 && number <= 31; }
 
@@ -68,6 +62,8 @@ static void LoadConfig() {
   for (int i = 0; i < 4; ++i) {
     padConfig[i] = i < count && ValidButton(bytes[i]) ? bytes[i] : kDefaultPads[i];
   }
+  // Only keys the capture could have taken: any other could leave an action with
+  // a key no one can press.
   for (int i = 0; i < 8; ++i) {
     int at = 4 + i;
     keyConfig[i] = at < count && CapturableKey(bytes[at]) ? bytes[at] : kDefaultKeys[i];
@@ -91,8 +87,9 @@ void LoadDataFiles() {
   LoadSave();
 }
 
-// Writes the file whole beside the old one and only then puts it in the old
-// one's place, so a failed or interrupted save leaves the last good file.
+// Writes the file whole beside the old one, puts it on the disk and only then in the
+// old one's place, and puts that rename on the disk too: a failed save, or a power cut
+// at any moment, leaves the last good file or the new one, whole. Nothing is reported.
 static void WriteFileWhole(const char* path, const int32_t* bytes, int size) {
   char temporary[64];
   std::snprintf(temporary, sizeof temporary, "%s.new", path);
@@ -102,9 +99,13 @@ static void WriteFileWhole(const char* path, const int32_t* bytes, int size) {
   for (int i = 0; i < size; ++i) {
     if (std::fputc(bytes[i] & 0xFF, file) == EOF) written = false;
   }
-  if (std::fflush(file) != 0) written = false;
+  if (!FlushFile(file)) written = false;
   if (std::fclose(file) != 0) written = false;
-  if (!written || std::rename(temporary, path) != 0) std::remove(temporary);
+  if (!written || std::rename(temporary, path) != 0) {
+    std::remove(temporary);
+    return;
+  }
+  FlushFolderOf(path);
 }
 
 static int32_t StoredBest(int32_t best) {

@@ -33,6 +33,13 @@ static const uint8_t captureKeys[] = {
     DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN,
 };
 
+bool CapturableKey(int32_t code) {
+  for (uint8_t key : captureKeys) {
+    if (key == code) return true;
+  }
+  return false;
+}
+
 int32_t InitInput(HINSTANCE instance) {
   void* object = nullptr;
   if (FAILED(DirectInput8Create(instance, DIRECTINPUT_VERSION, IID_IDirectInput8A, &object,

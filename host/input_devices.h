@@ -12,6 +12,9 @@ int32_t InitJoystick(HINSTANCE instance);
 // Rebuilds the held flags, clears released latches, runs a capture.
 void PollInput();
 
+// Whether the key configuration's capture can take this key code.
+bool CapturableKey(int32_t code);
+
 // Keeps the first offered controller that opens and answers its capabilities.
 BOOL EnumJoysticksCallback(const DIDEVICEINSTANCEA* instance, void* context);
 // Sets one axis of the controller to the range the held flags are judged in.

@@ -75,6 +75,8 @@ HRESULT D3DXCreateSprite(IDirect3DDevice9* device, ID3DXSprite** sprite);
 constexpr DWORD DT_TOP = 0x000;
 constexpr DWORD DT_LEFT = 0x000;
 constexpr DWORD DT_NOCLIP = 0x100;
+// Measures the line instead of drawing it.
+constexpr DWORD DT_CALCRECT = 0x400;
 
 constexpr DWORD FW_NORMAL = 400;
 constexpr DWORD SHIFTJIS_CHARSET = 128;
@@ -83,38 +85,30 @@ constexpr DWORD DEFAULT_QUALITY = 0;
 constexpr DWORD DEFAULT_PITCH = 0;
 constexpr DWORD FF_DONTCARE = 0;
 
-// Each distinct string is rendered once and kept; the least recently drawn
-// one gives way when all entries are taken.
-constexpr int kFontCacheEntries = 64;
-constexpr int kFontCacheTextBytes = 256;  // longer strings are rendered every time
+struct FontGlyphs;
 
-struct FontCacheEntry {
-  char text[kFontCacheTextBytes];
-  int32_t length;  // 0: the entry is free
-  uint32_t hash;
-  SDL_Texture* texture;
-  int32_t width, height;
-  uint32_t lastUse;
-};
-
-// A Shift-JIS text font.
+// A Shift-JIS text font. Its glyphs are rendered once, when it is made, into
+// one texture; a line is drawn as one picture per glyph, cut from it.
 struct ID3DXFont {
   int32_t refs;
   IDirect3DDevice9* device;
   void* face;       // the opened font face
-  void* converter;  // Shift-JIS to UTF-8
+  void* converter;  // Shift-JIS to code points
   int32_t height;
   bool ready;
-  uint32_t useClock;
-  FontCacheEntry cache[kFontCacheEntries];
+  FontGlyphs* glyphs;  // the glyph texture and where each glyph lies in it
 
   uint32_t AddRef();
   uint32_t Release();
   // Draws text (count bytes, or up to its NUL when count is -1) from the
   // rectangle's top-left corner, cut at the rectangle's edges unless format
-  // has DT_NOCLIP. Returns the height drawn, 0 when nothing was.
+  // has DT_NOCLIP. Returns the line's height, 0 when nothing was drawn.
+  // With DT_CALCRECT nothing is drawn: the rectangle's right and bottom are
+  // set to its left and top plus the line's width and height, and the
+  // height is returned.
   int32_t DrawTextA(ID3DXSprite* sprite, const char* text, int32_t count, RECT* rect,
                     DWORD format, D3DCOLOR colour);
+  // Before a reset the glyph texture is let go; after it, made and painted again.
   HRESULT OnLostDevice();
   HRESULT OnResetDevice();
 };

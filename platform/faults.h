@@ -20,6 +20,8 @@ struct PlatformFaults {
   bool setViewport;        // SetViewport fails
   bool createSprite;       // the sprite batch cannot be created
   bool registerClass;      // no window class can be registered
+  bool flushFile;          // a written file cannot be put on the disk
+  bool flushFolder;        // a folder's entries cannot be put on the disk
 };
 
 extern PlatformFaults platformFaults;

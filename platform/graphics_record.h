@@ -17,7 +17,9 @@ struct GraphicsCounts {
   int32_t setTransforms;
   int32_t unblendedDraws;  // plain pictures copied as they are: no transparent texel, full alpha, white
   int32_t textDraws;
-  int32_t textRenders;  // strings rendered afresh (font cache misses)
+  int32_t glyphsAdded;  // characters first met in a text drawn, not made with the font
+  int32_t glyphTexturesMade;
+  int32_t glyphTexturesReleased;
   int32_t resets;       // successful ones
   int32_t resetCalls;   // every Reset, failed ones included
   D3DCOLOR lastClearColour;

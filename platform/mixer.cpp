@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -279,6 +280,15 @@ const char* FindSoundFont() {
   return nullptr;
 }
 
+// Without a soundfont the game goes on with silent musics, and says so once.
+bool toldNoSoundFont = false;
+void TellNoSoundFont() {
+  if (toldNoSoundFont) return;
+  toldNoSoundFont = true;
+  std::fprintf(stderr, "No General MIDI soundfont found; the music will not play. "
+                       "Install the Debian package timgm6mb-soundfont.\n");
+}
+
 void QuietSynthLog() {
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -351,7 +361,10 @@ bool LoadInstruments() {
   if (!isOpen) return false;
   if (synth != nullptr) return true;
   const char* font = FindSoundFont();
-  if (font == nullptr) return false;
+  if (font == nullptr) {
+    TellNoSoundFont();
+    return false;
+  }
   QuietSynthLog();
   fluid_settings_t* settings = new_fluid_settings();
   if (settings == nullptr) return false;
@@ -424,7 +437,10 @@ void RenderMix(int16_t* out, int32_t frames) {
 // ---- For tests ----------------------------------------------------------------
 
 void SetOfflineMixing(bool on) { offline = on; }
-void SetSoundFontPath(const char* path) { soundFontOverride = path; }
+void SetSoundFontPath(const char* path) {
+  soundFontOverride = path;
+  toldNoSoundFont = false;  // another place: a missing font there is told afresh
+}
 
 int MixerTraceCount() { return traceCount < kMixerTraceLength ? traceCount : kMixerTraceLength; }
 

@@ -31,7 +31,8 @@ int32_t AddMidiSound(const MidiSong& song);
 int32_t AddWaveSound(const WaveSound& wave);
 void FreeMixerSound(int32_t sound);
 // Loads the soundfont for the musics once the mixer is open; false without one, and
-// the musics then run silently.
+// the musics then run silently: a missing soundfont is told once on standard error,
+// naming the package that brings one.
 bool LoadInstruments();
 
 // Requests from the main thread; false when the request queue is full. Without an open
@@ -51,6 +52,7 @@ void RenderMix(int16_t* out, int32_t frames);
 
 void SetOfflineMixing(bool offline);
 // The soundfont to use in place of the usual places; nullptr: the usual places.
+// A missing soundfont is told afresh after each change.
 void SetSoundFontPath(const char* path);
 
 // Every channel message given to the synthesizer, while offline.

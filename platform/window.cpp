@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/faults.h"
+#include "platform/window_frame.h"
 
 struct PlatformInstance {
   int32_t unused;
@@ -169,6 +170,19 @@ static void SetProgramIcon(SDL_Window* sdl) {
   SDL_FreeSurface(icon);
 }
 
+// On X11 the window is ready for OpenGL from the start where the display
+// has it: SDL would otherwise make it anew for its renderer, and a window
+// manager that reads the frame hints only as a window comes up would frame
+// the new one with SDL's defaults.
+static SDL_Window* MakeSdlWindow(const char* title, int32_t x, int32_t y, int32_t w, int32_t h) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0) {
+    SDL_Window* made = SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (made != nullptr) return made;
+  }
+  return SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_HIDDEN);
+}
+
 HWND CreateWindowExA(DWORD, const char* className, const char* caption, DWORD, int32_t x,
                      int32_t y, int32_t width, int32_t height, HWND, HMENU, HINSTANCE, void*) {
   const WindowClass* c = FindClass(className);
@@ -187,13 +201,14 @@ HWND CreateWindowExA(DWORD, const char* className, const char* caption, DWORD, i
   const int32_t clientH = height - 2 * kWindowBorder - kWindowCaption;
   *w = PlatformWindow{};
   ShiftJisToUtf8(caption, w->title, sizeof w->title);
-  w->sdl = SDL_CreateWindow(w->title, x + kWindowBorder, y + kWindowBorder + kWindowCaption,
-                            clientW > 0 ? clientW : 1, clientH > 0 ? clientH : 1,
-                            SDL_WINDOW_HIDDEN);
+  // The client area goes to the corner asked for, and a window manager puts
+  // its own frame around it: a caller that centres the picture sees it centred.
+  w->sdl = MakeSdlWindow(w->title, x, y, clientW > 0 ? clientW : 1, clientH > 0 ? clientH : 1);
   if (w->sdl == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  AskForCloseControlOnly(w->sdl);
   if (c->record.hIcon != nullptr) SetProgramIcon(w->sdl);
   if (imeDisabled) SDL_StopTextInput();
   w->live = true;
@@ -363,12 +378,30 @@ static void SetActive(HWND window, bool active) {
   Deliver(w, WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
 }
 
+// A window manager frames a window each time SDL maps it (SDL may make the
+// window anew for its renderer): ask again for the close control alone, and
+// once the frame's size is known, move the window so that its client area
+// is back at the corner it was given. Full screen has no frame.
+static void FrameShownWindow(PlatformWindow* w) {
+  AskForCloseControlOnly(w->sdl);
+  if ((SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_FULLSCREEN) != 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(w->sdl, &top, &left, &bottom, &right) < 0) return;
+  for (int i = 0; i < 40 && top == 0 && left == 0; ++i) {
+    SDL_Delay(5);
+    SDL_PumpEvents();
+    SDL_GetWindowBordersSize(w->sdl, &top, &left, &bottom, &right);
+  }
+  if (top != 0 || left != 0) SDL_SetWindowPosition(w->sdl, w->outer.left, w->outer.top);
+}
+
 static void TakeSdlEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_WINDOWEVENT: {
       HWND window = WindowOfSdl(e.window.windowID);
       if (window == nullptr) return;
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) PostMessageA(window, WM_CLOSE, 0, 0);
+      if (e.window.event == SDL_WINDOWEVENT_SHOWN) FrameShownWindow(window);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetActive(window, true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetActive(window, false);
       return;

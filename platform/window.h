@@ -108,7 +108,10 @@ ATOM RegisterClassExA(const WNDCLASSEXA* windowClass);
 BOOL UnregisterClassA(const char* className, HINSTANCE instance);
 
 // Makes a hidden window of the class, its outer rectangle at (x, y) with
-// the given size; the client area is what the frame leaves inside.
+// the given size; the client area is what the frame leaves inside. On the
+// screen the client area itself goes to (x, y) and a window manager frames
+// it from outside, asked for a title bar with a close control only (no
+// minimise, maximise or sizing) where it takes such hints.
 // Null when the class is unknown or no window can be made.
 HWND CreateWindowExA(DWORD exStyle, const char* className, const char* caption, DWORD style,
                      int32_t x, int32_t y, int32_t width, int32_t height, HWND parent, HMENU menu,

@@ -148,6 +148,33 @@ TEST_F(Allocations, TitleCutscenesAndCommentaryAllocateNothing) {
   commentShown = 0;
 }
 
+// Every commentary event's lines uncovered frame by frame, as the game shows
+// them: no line has been drawn before, and still nothing is allocated once
+// the font is made.
+TEST_F(Allocations, RevealedCommentaryAllocatesNothing) {
+  InitTexts();
+  currentScene = SceneMatch;
+  playMode = ModeNormal;
+  fadeLevel = 255;
+  ResetRound();
+  DrawFrame();
+  int32_t events = 0;
+  const long before = allocationCount;
+  for (int32_t e = 0; e < kCommentEvents; ++e) {
+    if (commentLine1[e] == nullptr || commentLine1[e][0] == '\0') continue;
+    events += 1;
+    commentShown = 1;
+    commentEvent = e;
+    for (int i = 0; i <= 50; ++i) {
+      commentTimer = 0.05 * i;
+      DrawFrame();
+    }
+  }
+  EXPECT_EQ(allocationCount - before, 0);
+  EXPECT_GT(events, 30);
+  commentShown = 0;
+}
+
 // A round with every banner running, the hazard warning and the frost
 // warning on, in both modes, played and paused.
 TEST_F(Allocations, BusyMatchFramesAllocateNothing) {

@@ -13,6 +13,7 @@
 #include "platform/graphics_record.h"
 #include "tests/support/graphics_fixture.h"
 #include "tests/support/recorded_draws.h"
+#include "tests/support/scene_texts.h"
 #include "tests/support/sprite_draws.h"
 
 namespace {
@@ -44,11 +45,7 @@ class Balloons : public GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
-    InitTexts();
-    fadeState = FadeNone;
-    fadeLevel = 255;
-    playMode = ModeNormal;
-    commentShown = 0;
+    ShowTextsSteady();
     commentEvent = 0;
     commentTimer = 0;
     prologueStep = encounterStep = endingStep = 0;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr D3DCOLOR kHalf = 0x80FFFFFFu;
-
 class MatchField : public GraphicsTest {
  protected:
   void SetUp() override {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/text_lines.h"
+#include "host/graphics.h"
 #include "platform/graphics_record.h"
 #include "platform/offscreen.h"
 #include "tests/support/graphics_fixture.h"
@@ -75,15 +76,69 @@ TEST_F(TextLines, RevealUncoversFromTheLeft) {
 
 TEST_F(TextLines, FixedTextIsNotCut) {
   BeginTestFrame();
-  DrawFixedText(kLine, 560, 200);
+  DrawFixedText(kLine, 200, 200);
   EndTestFrame();
   ASSERT_EQ(RecordedTextDrawCount(), 1);
   const TextDrawRecord& r = RecordedTextDraw(0);
-  EXPECT_EQ(r.rect.left, 560);
-  EXPECT_EQ(r.rect.right, 880);
+  EXPECT_EQ(r.rect.left, 200);
+  EXPECT_EQ(r.rect.right, 520);
   EXPECT_EQ(r.rect.bottom, 232);
   EXPECT_EQ(r.format, DT_NOCLIP);
-  EXPECT_GT(DarkPixels(560, 200, 640, 232), 10);
+  EXPECT_GT(DarkPixels(200, 200, 640, 232), 10);
+}
+
+// Measuring gives the drawn line's extent and neither draws nor records.
+TEST_F(TextLines, MeasuringDrawsNothing) {
+  BeginTestFrame();
+  RECT m{100, 50, 100, 50};
+  const int32_t height = textFont->DrawTextA(sprite, kLine, -1, &m, DT_CALCRECT, kTextColour);
+  EndTestFrame();
+  EXPECT_EQ(RecordedTextDrawCount(), 0);
+  EXPECT_EQ(graphicsCounts.textDraws, 0);
+  EXPECT_EQ(DarkPixels(0, 0, 640, 480), 0);
+  EXPECT_GT(m.right - m.left, 100);
+  EXPECT_EQ(m.bottom - m.top, height);
+  EXPECT_GT(height, 10);
+
+  // The measure spans the ink of the drawn line.
+  BeginTestFrame();
+  DrawFixedText(kLine, 100, 50);
+  EndTestFrame();
+  EXPECT_GT(DarkPixels(m.right - 16, 50, m.right, 82), 0);
+  EXPECT_EQ(DarkPixels(m.right, 40, 640, 90), 0);
+}
+
+// A line that would end past the screen's right edge is moved left to end
+// 8 px inside it, at its own top; one that just fits keeps its place. Both
+// kinds of line, wherever they are cut.
+TEST_F(TextLines, LineTooLongForTheScreenEndsInsideIt) {
+  RECT m{0, 0, 0, 0};
+  textFont->DrawTextA(sprite, kLine, -1, &m, DT_CALCRECT, kTextColour);
+  const int32_t w = m.right;
+  ASSERT_GT(w, 0);
+  struct Case {
+    bool fixed;
+    int32_t left, drawnLeft;
+  };
+  const Case cases[] = {
+      {true, 640 - w, 640 - w},     {true, 641 - w, 632 - w}, {true, 600, 632 - w},
+      {false, 640 - w, 640 - w},    {false, 641 - w, 632 - w}, {false, 600, 632 - w},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fixed << " " << c.left);
+    ClearGraphicsRecord();
+    BeginTestFrame();
+    if (c.fixed) DrawFixedText(kLine, c.left, 300);
+    else DrawRevealedLine(kLine, c.left, 300, 1.0);
+    EndTestFrame();
+    ASSERT_EQ(RecordedTextDrawCount(), 1);
+    const TextDrawRecord& r = RecordedTextDraw(0);
+    EXPECT_EQ(r.rect.left, c.drawnLeft);
+    EXPECT_EQ(r.rect.top, 300);
+    EXPECT_EQ(r.rect.right, c.drawnLeft + (c.fixed ? 320 : 640));
+    EXPECT_GT(DarkPixels(c.drawnLeft, 300, c.drawnLeft + 16, 332), 0);
+    EXPECT_EQ(DarkPixels(c.drawnLeft + w, 290, 640, 340), 0);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "flow/scene.h"
 #include "flow/settings.h"
 #include "flow/texts.h"
+#include "host/graphics.h"
 #include "host/input.h"
 #include "platform/graphics_record.h"
 #include "tests/support/graphics_fixture.h"
@@ -465,11 +466,15 @@ TEST_F(TitleScreen, TextsStandInFixedUnclippedRectangles) {
     titleCursor = 3;
     Draw();
     ASSERT_EQ(RecordedTextDrawCount(), c.lines);
+    // The version line, where the face makes it too long for the space
+    // right of x 450, ends 8 px inside the screen instead.
+    RECT m{0, 0, 0, 0};
+    textFont->DrawTextA(sprite, versionText, -1, &m, DT_CALCRECT, 0);
     const TextDrawRecord& version = RecordedTextDraw(0);
     EXPECT_STREQ(version.text, versionText);
-    EXPECT_EQ(version.rect.left, 450);
+    EXPECT_EQ(version.rect.left, 450 + m.right > 640 ? 632 - m.right : 450);
     EXPECT_EQ(version.rect.top, 8);
-    EXPECT_EQ(version.rect.right, 770);
+    EXPECT_EQ(version.rect.right, version.rect.left + 320);
     EXPECT_EQ(version.rect.bottom, 40);
     const TextDrawRecord& disclaimer = RecordedTextDraw(1);
     EXPECT_STREQ(disclaimer.text, disclaimerText);

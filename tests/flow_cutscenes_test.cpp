@@ -2,6 +2,8 @@
 // button 1, the skip with button 2, and the ending's record of the result.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "flow/clock.h"
 #include "flow/cutscenes.h"
 #include "flow/game.h"
@@ -192,10 +194,11 @@ TEST_F(Cutscenes, EndingRecordsTheResultAtItsEndOrOnASkip) {
     int32_t best;
     double score;
     int32_t expected;
+    int32_t stepAfter;  // a skip keeps its page; the scripted end shows none
   };
   const Case cases[] = {
-      {false, 100, 250.75, 250}, {false, 300, 250.75, 300},
-      {true, 100, 99999.5, 99999}, {true, 250, 250.0, 250},
+      {false, 100, 250.75, 250, 4}, {false, 300, 250.75, 300, 4},
+      {true, 100, 99999.5, 99999, 1}, {true, 250, 250.0, 250, 1},
   };
   for (const Case& c : cases) {
     Enter(SceneEnding);
@@ -211,7 +214,7 @@ TEST_F(Cutscenes, EndingRecordsTheResultAtItsEndOrOnASkip) {
       endingTimer = 1.7;
       UpdateEnding();
     }
-    EXPECT_EQ(endingStep, 4);
+    EXPECT_EQ(endingStep, c.stepAfter);
     EXPECT_EQ(fadeState, FadeOut);
     EXPECT_EQ(nextScene, SceneTitle);
     EXPECT_EQ(clearedFlags[ModeNormal], 1);
@@ -219,17 +222,70 @@ TEST_F(Cutscenes, EndingRecordsTheResultAtItsEndOrOnASkip) {
     EXPECT_EQ(latchButton1, 1);
     EXPECT_EQ(latchButton2, 1);
     EXPECT_EQ(clearedFlags[ModeHidden], 0);
-
-    // After the end nothing moves and nothing is recorded again.
-    bestScores[ModeNormal] = 0;
-    fadeState = FadeNone;
     ClearInput();
+  }
+
+  // After the scripted end nothing moves and nothing is recorded again.
+  bestScores[ModeNormal] = 0;
+  fadeState = FadeNone;
+  heldButton2 = 1;
+  endingStep = 4;
+  double groupX = opponent.x;
+  UpdateEnding();
+  EXPECT_EQ(bestScores[ModeNormal], 0);
+  EXPECT_EQ(latchButton2, 0);
+  EXPECT_EQ(opponent.x, groupX);
+}
+
+// Through the real frame step: after a skip the page stays up and its time
+// runs on until the title is entered, and the run is saved once, also when
+// the page runs out during the fade-out.
+TEST_F(Cutscenes, SkippedEndingKeepsItsPageThroughTheFadeOutAndSavesOnce) {
+  struct Case {
+    int32_t step;
+    double timer;
+    int32_t lastStep;  // the step still shown in the fade-out's last frame
+  };
+  const Case cases[] = {{1, 0.3, 1}, {2, 1.15, 3}, {3, 1.69, 4}};
+  for (const Case& c : cases) {
+    Enter(SceneEnding);
+    uint32_t tick = 1000;
+    endingStep = c.step;
+    endingTimer = c.timer;
+    score = 4321;
+    bestScores[ModeNormal] = 0;
     heldButton2 = 1;
-    double groupX = opponent.x;
-    UpdateEnding();
-    EXPECT_EQ(bestScores[ModeNormal], 0);
-    EXPECT_EQ(latchButton2, 0);
-    EXPECT_EQ(opponent.x, groupX);
+    tick += 16;
+    SetManualTick(true, tick);
+    frameDt = 0.016;
+    UpdateFrame();
+    ASSERT_EQ(fadeState, FadeOut);
+    EXPECT_EQ(endingStep, c.step);
+    EXPECT_EQ(bestScores[ModeNormal], 4321);
+    ASSERT_EQ(std::remove("game/data_save.dat"), 0) << "the skip saved the run";
+    bestScores[ModeNormal] = 7;
+
+    int frames = 0;
+    double timer = endingTimer;
+    while (currentScene == SceneEnding && frames < 100) {
+      const int32_t step = endingStep;
+      tick += 16;
+      SetManualTick(true, tick);
+      UpdateFrame();
+      frames += 1;
+      if (currentScene != SceneEnding) break;
+      if (endingStep == step && step < 4) {
+        EXPECT_GT(endingTimer, timer) << "the page's time runs";
+      }
+      timer = endingTimer;
+    }
+    EXPECT_EQ(currentScene, SceneTitle);
+    EXPECT_GT(frames, 5);
+    EXPECT_EQ(endingStep, c.lastStep);
+    EXPECT_EQ(bestScores[ModeNormal], 7) << "recorded once";
+    std::FILE* again = std::fopen("game/data_save.dat", "rb");
+    EXPECT_EQ(again, nullptr) << "saved once";
+    if (again != nullptr) std::fclose(again);
     ClearInput();
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flow/settings.h"
+#include "platform/faults.h"
 
 namespace {
 
@@ -292,6 +293,51 @@ TEST_F(Settings, FailedSaveKeepsWhatWasSavedBefore) {
   EXPECT_EQ(ReadFile("game/data_save.dat"), before);
   LoadDataFiles();
   EXPECT_EQ(bestScores[0], 4321);
+}
+
+// A save whose new file cannot be put on the disk keeps the old file and leaves no
+// temporary; one whose folder cannot be flushed has its new file in place. Neither
+// says anything.
+TEST_F(Settings, FlushFailuresKeepWholeFilesAndStaySilent) {
+  struct Case {
+    bool file, folder;
+    bool saved;
+  };
+  const Case cases[] = {{true, false, false}, {false, true, true}};
+  for (const Case& c : cases) {
+    fullscreenSetting = 1;
+    padConfig[0] = 5;
+    bestScores[0] = 4321;
+    SaveDataFiles();
+    const Bytes window = ReadFile("game/data_window.dat");
+    const Bytes config = ReadFile("game/data_config.dat");
+    const Bytes save = ReadFile("game/data_save.dat");
+
+    platformFaults.flushFile = c.file;
+    platformFaults.flushFolder = c.folder;
+    fullscreenSetting = 0;
+    padConfig[0] = 6;
+    bestScores[0] = 1;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    SaveDataFiles();
+    std::string said = testing::internal::GetCapturedStdout();
+    said += testing::internal::GetCapturedStderr();
+    ClearPlatformFaults();
+
+    EXPECT_EQ(said, "");
+    for (const char* name : {"game/data_window.dat.new", "game/data_config.dat.new",
+                             "game/data_save.dat.new"}) {
+      EXPECT_FALSE(Exists(name)) << name;
+    }
+    EXPECT_EQ(ReadFile("game/data_window.dat") != window, c.saved);
+    EXPECT_EQ(ReadFile("game/data_config.dat") != config, c.saved);
+    EXPECT_EQ(ReadFile("game/data_save.dat") != save, c.saved);
+    LoadDataFiles();
+    EXPECT_EQ(fullscreenSetting, c.saved ? 0 : 1);
+    EXPECT_EQ(padConfig[0], c.saved ? 6 : 5);
+    EXPECT_EQ(bestScores[0], c.saved ? 1 : 4321);
+  }
 }
 
 }  // namespace

@@ -219,17 +219,30 @@ TEST_F(EndToEnd, NormalRunThenTheHiddenMode) {
     WinThisMatch();
   }
 
-  // The ending, sped up with button 1, records the run and saves it.
+  // The ending, sped up with button 1 through its first page, then skipped
+  // with button 2 on the second: the run is recorded and saved at once, and
+  // that page stays up through the fade-out, which saves nothing more.
   ASSERT_EQ(currentScene, SceneEnding);
   int32_t finalScore = static_cast<int32_t>(score);
   EXPECT_GT(finalScore, 0);
-  ASSERT_TRUE(RunUntilScene(SceneTitle, Only(&Pad::button1)));
-  EXPECT_EQ(endingStep, 4);
+  for (int i = 0; i < 1000 && endingStep == 0; ++i) Frame(Only(&Pad::button1));
+  ASSERT_EQ(endingStep, 1);
+  EXPECT_EQ(clearedFlags[ModeNormal], 0);
+  Pad speedAndSkip;
+  speedAndSkip.button1 = speedAndSkip.button2 = true;
+  Frame(speedAndSkip);
+  EXPECT_EQ(fadeState, FadeOut);
   EXPECT_EQ(clearedFlags[ModeNormal], 1);
   EXPECT_EQ(bestScores[ModeNormal], finalScore);
   std::vector<unsigned char> expected = {1, static_cast<unsigned char>(finalScore / 256),
                                          static_cast<unsigned char>(finalScore % 256), 0, 0, 0};
   EXPECT_EQ(SaveFile(), expected);
+  ASSERT_EQ(std::remove("game/data_save.dat"), 0);
+  const double skippedAt = endingTimer;
+  ASSERT_TRUE(RunUntilScene(SceneTitle, speedAndSkip));
+  EXPECT_EQ(endingStep, 1);
+  EXPECT_GT(endingTimer, skippedAt);
+  EXPECT_TRUE(SaveFile().empty()) << "the run is saved once";
 
   // Button 1 still held from the ending does not start another run.
   for (int i = 0; i < 60; ++i) Frame(Only(&Pad::button1));

@@ -469,6 +469,15 @@ TEST_F(KeyCapture, EveryKeyOfTheSetIsTakenBeforeTheKeysAfterIt) {
   }
 }
 
+// The settings loader keeps a stored key only when the capture could have taken it.
+TEST(CaptureSet, CapturableKeysAreExactlyTheKeysACaptureTakes) {
+  for (int32_t code = -1; code <= 256; ++code) {
+    bool inSet = false;
+    for (uint8_t key : captureKeysInOrder) inSet = inSet || key == code;
+    EXPECT_EQ(CapturableKey(code), inSet) << code;
+  }
+}
+
 TEST_F(Input, EveryKeyOfTheSetHandsTheFrameToTheKeyboard) {
   PlugController();
   Stick(-1000, 1000);

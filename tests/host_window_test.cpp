@@ -75,6 +75,21 @@ TEST_F(MainWindow, IsCentredForThePictureAt646By512) {
   ASSERT_TRUE(GetClientRect(hMainWnd, &client));
   EXPECT_EQ(client.right, 646 - 2 * kWindowBorder);
   EXPECT_EQ(client.bottom, 512 - 2 * kWindowBorder - kWindowCaption);
+  // On the screen the 640 x 480 client area is centred, before and after it
+  // is shown: a window manager puts its frame around it.
+  SDL_Window* sdl = BorrowSdlWindow(hMainWnd);
+  ASSERT_NE(sdl, nullptr);
+  for (int shown = 0; shown < 2; ++shown) {
+    if (shown == 1) {
+      ShowWindow(hMainWnd, SW_SHOWNORMAL);
+      Pump();
+    }
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(sdl, &x, &y);
+    EXPECT_EQ(x, (screenW - client.right) / 2) << shown;
+    EXPECT_EQ(y, (screenH - client.bottom) / 2) << shown;
+  }
+  ReturnSdlWindow(sdl);
 }
 
 TEST_F(MainWindow, SystemMenuStyleIsNotAdjusted) {

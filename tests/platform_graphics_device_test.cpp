@@ -40,6 +40,16 @@ class Device : public GraphicsTest {
   bool PictureShows() {
     return ShowsTexel(55, 65, 305, 205);
   }
+  // Dark text pixels in the line's rectangle.
+  int TextPixels() {
+    int n = 0;
+    for (int32_t y = 300; y < 332; ++y) {
+      for (int32_t x = 200; x < 520; ++x) {
+        if ((CapturedPixel(x, y) & 0xFF) < 96) n += 1;
+      }
+    }
+    return n;
+  }
 };
 
 TEST_F(Device, BackBufferSizeComesBackFromTheWindow) {
@@ -84,7 +94,8 @@ TEST_F(Device, FailedBeginSceneDrawsNothing) {
 TEST_F(Device, LostDeviceWaitsForTheSpriteAndFontToLetGo) {
   DrawSomething();
   ASSERT_TRUE(PictureShows());
-  const int32_t rendered = graphicsCounts.textRenders;
+  const int shownText = TextPixels();
+  ASSERT_GT(shownText, 20);
 
   platformFaults.deviceLost = true;
   EXPECT_EQ(d3dDevice->TestCooperativeLevel(), D3DERR_DEVICELOST);
@@ -93,6 +104,9 @@ TEST_F(Device, LostDeviceWaitsForTheSpriteAndFontToLetGo) {
   EXPECT_EQ(graphicsCounts.failedBeginScenes, 1);
   EXPECT_LT(ResetSequence(), 0);
   EXPECT_LT(d3dDevice->TestCooperativeLevel(), 0);
+  // The glyph texture went before the reset and was made again after it.
+  EXPECT_EQ(graphicsCounts.glyphTexturesReleased, 1);
+  EXPECT_EQ(graphicsCounts.glyphTexturesMade, 1);
 
   // The device can come back now, but only once reset.
   platformFaults.deviceLost = false;
@@ -102,12 +116,14 @@ TEST_F(Device, LostDeviceWaitsForTheSpriteAndFontToLetGo) {
   EXPECT_EQ(d3dDevice->TestCooperativeLevel(), S_OK);
   EXPECT_EQ(graphicsCounts.resets, 1);
 
-  // The managed atlas survived; the text is rendered anew.
+  EXPECT_EQ(graphicsCounts.glyphTexturesReleased, 2);
+  EXPECT_EQ(graphicsCounts.glyphTexturesMade, 2);
+
+  // The managed atlas survived; the text shows from the new glyph texture as before.
   DrawSomething();
   EXPECT_TRUE(PictureShows());
-  EXPECT_EQ(graphicsCounts.textRenders, rendered + 1);
-  DrawSomething();
-  EXPECT_EQ(graphicsCounts.textRenders, rendered + 1);
+  EXPECT_EQ(TextPixels(), shownText);
+  EXPECT_EQ(graphicsCounts.glyphsAdded, 0);
 }
 
 TEST_F(Device, FailedResetIsTriedAgain) {

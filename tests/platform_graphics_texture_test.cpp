@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "draw/pictures.h"
 #include "host/graphics.h"
 #include "platform/offscreen.h"
 #include "tests/support/graphics_fixture.h"
+#include "tests/support/jpeg_file.h"
 
 namespace {
 
@@ -31,32 +30,9 @@ std::string WritePng(const std::string& dir, const char* name, int32_t w, int32_
 std::string WriteJpeg(const std::string& dir, const char* name, int32_t w, int32_t h,
                       uint8_t r, uint8_t g, uint8_t b) {
   const std::string path = dir + "/" + name;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  jpeg_compress_struct info;
-  jpeg_error_mgr err;
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, f);
-  info.image_width = static_cast<JDIMENSION>(w);
-  info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-  for (int32_t x = 0; x < w; ++x) {
-    row[3 * x] = r;
-    row[3 * x + 1] = g;
-    row[3 * x + 2] = b;
-  }
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(f);
+  const uint32_t colour = 0xFF000000u | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+  const std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, colour);
+  EXPECT_TRUE(SaveJpeg(path.c_str(), w, h, pixels.data(), 95, false));
   return path;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -519,6 +520,22 @@ double Loudness(const std::vector<int16_t>& samples) {
   double sum = 0;
   for (int16_t v : samples) sum += static_cast<double>(v) * v;
   return samples.empty() ? 0 : std::sqrt(sum / samples.size());
+}
+
+// Without a soundfont the musics run silent, and the player is told once,
+// in one line naming the package, however often instruments are asked for.
+TEST_F(OfflineMixer, MissingSoundFontIsToldOnceNamingItsPackage) {
+  SetSoundFontPath("/nonexistent/other.sf2");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LoadInstruments());
+  EXPECT_FALSE(LoadInstruments());
+  CloseMixer();
+  OpenMixer();
+  EXPECT_FALSE(LoadInstruments());
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("timgm6mb-soundfont"), std::string::npos) << told;
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  EXPECT_EQ(told.back(), '\n');
 }
 
 class HeardMixer : public OfflineMixer {

@@ -98,6 +98,40 @@ TEST_F(AtlasFile, TilesAndFrameAreOpaqueThroughout) {
   }
 }
 
+// The group stands at its encounter mark with only its left part on screen:
+// nothing of it may lie in the part past the screen's edge.
+TEST_F(AtlasFile, GroupShowsWholeAtItsMark) {
+  ASSERT_TRUE(decoded);
+  const AtlasCell* group = FindCell("scene.group");
+  ASSERT_NE(group, nullptr);
+  int cut = 0;
+  for (int y = group->y; y < group->y + group->h; ++y)
+    for (int x = group->x + groupShownWidth; x < group->x + group->w; ++x) cut += !atlas.Key(x, y);
+  EXPECT_EQ(cut, 0);
+  int shown = 0;
+  for (int y = group->y; y < group->y + group->h; ++y)
+    shown += !atlas.Key(group->x + groupShownWidth - 8, y);
+  EXPECT_GT(shown, 0) << "the last figure stands near the edge";
+}
+
+// Every ranking place ends in its outline where the ranking cuts it, as it
+// begins: the fixed rows and the best entries cut from the player's plates.
+TEST_F(AtlasFile, RankingPlacesAreClosedAtTheirCut) {
+  ASSERT_TRUE(decoded);
+  for (int i = 0; i < atlasCellCount; ++i) {
+    const AtlasCell& c = atlasCells[i];
+    if (std::string(c.name).rfind("title.ranking.", 0) != 0 || c.h != 20) continue;
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.w, rankingPlateWidth);
+    for (int y = c.y + 6; y < c.y + 14; ++y) {
+      const uint8_t* left = &atlas.rgba[(static_cast<size_t>(y) * atlas.w + c.x) * 4];
+      const uint8_t* right = &atlas.rgba[(static_cast<size_t>(y) * atlas.w + c.x + c.w - 1) * 4];
+      EXPECT_FALSE(atlas.Key(c.x + c.w - 1, y)) << y;
+      EXPECT_EQ(std::memcmp(left, right, 4), 0) << y;
+    }
+  }
+}
+
 TEST(AtlasTable, NamesAreUnique) {
   std::set<std::string> names;
   for (int i = 0; i < atlasCellCount; ++i) EXPECT_TRUE(names.insert(atlasCells[i].name).second) << atlasCells[i].name;

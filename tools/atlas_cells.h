@@ -396,3 +396,9 @@ static const AtlasCell atlasCells[] = {
     {"pause.mark", 856, 588, 16, 16},
 };
 static const int atlasCellCount = static_cast<int>(sizeof(atlasCells) / sizeof(atlasCells[0]));
+
+// How much of a picture shows where the game draws it, for the art to fit.
+// The opponents' group at its encounter mark starts at x 492: its left 148 px show.
+static const int groupShownWidth = 148;
+// The ranking's best entries show the player's name plates cut at 172 px.
+static const int rankingPlateWidth = 172;

@@ -140,7 +140,15 @@ const PlateStyle plates[] = {
 };
 
 void NamePlate(Image& img, const PlateStyle& s) {
-  Plaque(img, 0, 0, 188, 20, s.body, 5);
+  if (StartsWith(s.cell, "plate.player.")) {
+    // Closed at the ranking's cut, with a small end tab that fills the HUD's
+    // 188 px like the opponents' plates.
+    Plaque(img, 0, 0, rankingPlateWidth, 20, s.body, 5);
+    const int tabX = rankingPlateWidth + 2;
+    Plaque(img, tabX, 3, 188 - tabX, 14, s.body, 3);
+  } else {
+    Plaque(img, 0, 0, 188, 20, s.body, 5);
+  }
   // A gold stud at the left like a badge, then the name.
   Image stud(188, 20);
   ShadedEllipse(stud, 10, 10, 5, 5, MakeRamp(pal::gold));

@@ -7,8 +7,6 @@
 
 namespace {
 
-const Ramp steelRamp = Ramp{Rgb(250, 252, 255), pal::steel, Rgb(110, 122, 156)};
-
 void Eye(Image& img, int x, int y, int w, int h, Col iris) {
   FillRect(img, x, y, w, h, pal::offWhite);
   FillRect(img, x + w / 2, y + 1, std::max(1, w / 2), std::max(1, h - 1), iris);

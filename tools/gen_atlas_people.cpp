@@ -257,8 +257,11 @@ void FaceCard(Image& img, const std::string& who) {
   for (int x = 1; x < 23; ++x) img.Set(x, 1, Lighter(card, 0.5));
 }
 
+// The six stand close enough that all of them show at the encounter's mark:
+// a figure ends 28 px into its 32-px frame, and the last keeps 5 px clear.
 void Group(Image& img) {
   const char* cast[6] = {"guard", "doll", "history", "hider", "strong", "cloud"};
+  const int spacing = (groupShownWidth - 5 - 28) / 5;
   for (int k = 5; k >= 0; --k) {
     Image f(32, 40);
     Pose p;
@@ -269,7 +272,7 @@ void Group(Image& img) {
     Look look = LookOf(cast[k]);
     if (look.weapon == WeaponPuppetBar) p.handFront = {21, 17};
     DrawFigure(f, look, ChibiPlan(), p, 0, 8);
-    Draw(img, Mirrored(f), 2 + 26 * k, 0);
+    Draw(img, Mirrored(f), spacing * k, 0);
   }
 }
 

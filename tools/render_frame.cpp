@@ -3,11 +3,13 @@
 //
 //   render_frame [--scene title|prologue|encounter|match|pause|ending|N]
 //                [--opponent 0-5] [--match 0-5] [--mode normal|hidden]
-//                [--attempt N] [--frames N] [--atlas PATH]
+//                [--attempt 1-21] [--frames N] [--atlas PATH]
 //                [--out frame.png]
 //
-// The round is set up with ResetRound, then the given number of frames run
-// with no input at 16 ms each before the frame is drawn. The atlas is
+// The scene is entered as the game enters it at the end of a fade, through
+// its entry set-up (a pause is the match entered, then paused with button 4
+// for one frame); then the given number of frames run with no input at
+// 16 ms each before the frame is drawn, at full strength. The atlas is
 // game/bitmap.png below the working folder, else the one in the source tree;
 // with neither a plain grid stands in.
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "flow/game.h"
 #include "flow/scene.h"
 #include "host/graphics.h"
+#include "host/input.h"
 #include "host/window.h"
 #include "match/round.h"
 #include "match/state.h"
@@ -42,13 +45,17 @@ struct Options {
   std::string out = "frame.png";
 };
 
+// Each scene with the scene the game comes to it from, which its entry
+// set-up reads.
 struct SceneName {
   const char* name;
   int32_t scene;
+  int32_t from;
 };
 const SceneName sceneNames[] = {
-    {"title", SceneTitle},   {"prologue", ScenePrologue}, {"encounter", SceneEncounter},
-    {"match", SceneMatch},   {"pause", ScenePause},       {"ending", SceneEnding},
+    {"title", SceneTitle, ScenePause},       {"prologue", ScenePrologue, SceneTitle},
+    {"encounter", SceneEncounter, ScenePrologue}, {"match", SceneMatch, SceneEncounter},
+    {"pause", ScenePause, SceneMatch},       {"ending", SceneEnding, SceneMatch},
 };
 
 bool ParseScene(const char* text, int32_t* scene) {
@@ -84,6 +91,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
       else return false;
     } else if (std::strcmp(key, "--attempt") == 0) {
       o->attempt = std::atoi(value);
+      if (o->attempt < 1 || o->attempt > 21) return false;
     } else if (std::strcmp(key, "--frames") == 0) {
       o->frames = std::atoi(value);
       if (o->frames < 0) return false;
@@ -124,16 +132,38 @@ void PlaceOpponent(int32_t match, int32_t which) {
   }
 }
 
+// The scene the game comes to this one from; a match after the first
+// attempt is a retry, entered from the match itself.
+int32_t SceneBefore(int32_t scene, int32_t attempt) {
+  if (scene == SceneMatch && attempt > 1) return SceneMatch;
+  for (const SceneName& s : sceneNames) {
+    if (s.scene == scene) return s.from;
+  }
+  return scene;
+}
+
+void RunFrame(uint32_t* tick) {
+  *tick += 16;
+  SetManualTick(true, *tick);
+  UpdateFrame();
+}
+
 void SetState(const Options& o) {
   InitGame();
   windowActive = 1;
   playMode = o.mode;
   matchIndex = o.match;
   if (o.opponent >= 0) PlaceOpponent(o.match, o.opponent);
-  matchAttempt = o.attempt;
   ResetRound();
-  currentScene = o.scene;
-  nextScene = o.scene;
+
+  // As the fade-out's end does it: the entry set-up, then the switch.
+  const int32_t entered = o.scene == ScenePause ? SceneMatch : o.scene;
+  currentScene = SceneBefore(entered, o.attempt);
+  // A retry's entry counts the attempt up to the one asked for.
+  if (entered == SceneMatch) matchAttempt = o.attempt - 1;
+  EnterScene(entered);
+  currentScene = entered;
+  nextScene = entered;
   fadeState = FadeNone;
   fadeLevel = 255.0;
 
@@ -141,11 +171,12 @@ void SetState(const Options& o) {
   SetManualTick(true, tick);
   lastTick = tick;
   frameDt = 0.016;
-  for (int32_t i = 0; i < o.frames; ++i) {
-    tick += 16;
-    SetManualTick(true, tick);
-    UpdateFrame();
+  if (o.scene == ScenePause) {
+    heldButton4 = 1;
+    RunFrame(&tick);
+    heldButton4 = 0;
   }
+  for (int32_t i = 0; i < o.frames; ++i) RunFrame(&tick);
 }
 
 }  // namespace
@@ -156,7 +187,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: render_frame [--scene title|prologue|encounter|match|pause|ending|N]\n"
                  "                    [--opponent 0-5] [--match 0-5] [--mode normal|hidden]\n"
-                 "                    [--attempt N] [--frames N] [--atlas PATH] [--out PATH]\n");
+                 "                    [--attempt 1-21] [--frames N] [--atlas PATH] [--out PATH]\n");
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 1);

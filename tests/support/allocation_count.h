@@ -1,17 +1,28 @@
 // Counts every heap allocation of the program, the libraries' included.
 // Include in exactly one source file of a program: it replaces malloc and
-// the global operator new.
+// the global operator new. Under AddressSanitizer, which owns malloc, nothing is
+// replaced and the count stays 0: the tests still run, only their count is off.
 #pragma once
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
+static long allocationCount = 0;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ALLOCATION_COUNT_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ALLOCATION_COUNT_OFF 1
+#endif
+#endif
+
+#ifndef ALLOCATION_COUNT_OFF
+
 extern "C" void* __libc_malloc(size_t);
 extern "C" void* __libc_calloc(size_t, size_t);
 extern "C" void* __libc_realloc(void*, size_t);
 extern "C" void __libc_free(void*);
-
-static long allocationCount = 0;
 
 extern "C" void* malloc(size_t n) {
   allocationCount += 1;
@@ -37,3 +48,4 @@ void operator delete(void* p) noexcept { free(p); }
 void operator delete[](void* p) noexcept { free(p); }
 void operator delete(void* p, size_t) noexcept { free(p); }
 void operator delete[](void* p, size_t) noexcept { free(p); }
+#endif
