@@ -18,8 +18,11 @@
 #include "host/input.h"
 #include "match/round.h"
 #include "match/state.h"
+#include "platform/timer.h"
 #include "tests/support/allocation_count.h"
+#include "tests/support/game_start.h"
 #include "tests/support/graphics_fixture.h"
+#include "tests/support/played_scenes.h"
 
 namespace {
 
@@ -37,6 +40,35 @@ class Allocations : public GraphicsTest {
   }
   int32_t keptScene = 0;
 };
+
+// Played as a player plays them, through the frame step and DrawFrame, with
+// input held and the commentary revealing: each opponent's busy match, the
+// title, a cut-scene page and the pause. Once a scene has run through once,
+// running it again allocates nothing.
+TEST_F(Allocations, PlayedFramesAllocateNothing) {
+  struct Case {
+    PlayedScene scene;
+    int32_t opponent;
+  };
+  const Case cases[] = {
+      {PlayedMatch, OpponentDoorGuard}, {PlayedMatch, OpponentDollUser},
+      {PlayedMatch, OpponentHistory},   {PlayedMatch, OpponentHider},
+      {PlayedMatch, OpponentStrong},    {PlayedMatch, OpponentCloudFist},
+      {PlayedTitle, 0},                 {PlayedCutscene, 0},
+      {PlayedPause, 0},
+  };
+  StartGameAtTick(90000);
+  for (const Case& c : cases) {
+    const int32_t frames = PlayedSceneFrames(c.scene);
+    StartPlayedScene(c.scene, c.opponent);
+    for (int32_t i = 0; i < frames; ++i) PlayFrame(i);
+    StartPlayedScene(c.scene, c.opponent);
+    const long before = allocationCount;
+    for (int32_t i = 0; i < frames; ++i) PlayFrame(i);
+    EXPECT_EQ(allocationCount - before, 0) << c.scene << " " << c.opponent;
+  }
+  SetManualTick(false, 0);
+}
 
 // Every helper, with the alpha switching between opaque and translucent and
 // the transform between plain, turned and scaled.

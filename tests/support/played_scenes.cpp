@@ -26,7 +26,7 @@ void Step() {
 }
 
 // The fade has run out: the next frame step makes the scene's entry.
-void EnterScene(int32_t scene) {
+void SwitchToScene(int32_t scene) {
   nextScene = scene;
   fadeState = FadeOut;
   fadeLevel = 0;
@@ -81,11 +81,11 @@ void StartPlayedScene(PlayedScene scene, int32_t opponent) {
   playedOpponent = opponent;
   currentScene = SceneTitle;
   if (scene == PlayedTitle) {
-    EnterScene(SceneTitle);
+    SwitchToScene(SceneTitle);
     return;
   }
   if (scene == PlayedCutscene) {
-    EnterScene(ScenePrologue);
+    SwitchToScene(ScenePrologue);
     // past the walk-in, at the first page
     prologueStep = 1;
     prologueTimer = 0;
@@ -96,7 +96,7 @@ void StartPlayedScene(PlayedScene scene, int32_t opponent) {
   playMode = ModeNormal;
   matchIndex = 5;
   matchOrder[matchIndex] = opponent;
-  EnterScene(SceneMatch);
+  SwitchToScene(SceneMatch);
   hazardCountdown = 0.01;
   StartRain();
   RaiseComment(CommentOpponentIntro + opponentId);
