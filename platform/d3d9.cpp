@@ -6,13 +6,27 @@
 #include "platform/graphics_internal.h"
 #include "platform/graphics_record.h"
 
+// The window's pixel format when the atlas's texels can be copied into it
+// unchanged (0xAARRGGBB words, the alpha ignored), else the texels' own.
+static Uint32 WindowCopyFormat(IDirect3DDevice9* device) {
+  const SDL_Surface* surface = SDL_GetWindowSurface(device->window);
+  if (surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888) {
+    return SDL_PIXELFORMAT_RGB888;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Rows of the clear colour, a texel wider than the picture: see UploadedTexture.
+constexpr int kClearRows = 16;
+
 static void MakeRendererTextures(IDirect3DDevice9* device) {
-  device->clearTexture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, 1, 1);
-  device->clearColour = 0;
+  device->clearTexture =
+      SDL_CreateTexture(device->renderer, WindowCopyFormat(device), SDL_TEXTUREACCESS_STREAMING,
+                        kLogicalWidth + 1, kClearRows);
   if (device->clearTexture != nullptr) {
-    SDL_UpdateTexture(device->clearTexture, nullptr, &device->clearColour, 4);
     SDL_SetTextureBlendMode(device->clearTexture, SDL_BLENDMODE_NONE);
+    // never a clear colour: the first clear fills the rows
+    device->clearColour = 0x00FFFFFFu;
   }
   device->scaleTexture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STREAMING, kLogicalWidth,
@@ -171,16 +185,27 @@ static bool PictureCoversOutput(SDL_Renderer* renderer) {
   return static_cast<int>(kLogicalWidth * sx) >= w && static_cast<int>(kLogicalHeight * sy) >= h;
 }
 
-// Clears the picture by stretching one texel of the colour over it. SDL's
-// own fill writes past the processor's cache, and every picture blended
-// onto the cleared frame would then wait on memory for what it covers.
+// Clears the picture by copying rows of the colour over it. SDL's own fill
+// writes past the processor's cache, and every picture blended onto the
+// cleared frame would then wait on memory for what it covers.
 static void FillPicture(IDirect3DDevice9* device, D3DCOLOR colour) {
   if (device->clearTexture == nullptr) return;
   if (device->clearColour != colour) {
-    SDL_UpdateTexture(device->clearTexture, nullptr, &colour, 4);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(device->clearTexture, nullptr, &pixels, &pitch) != 0) return;
+    for (int y = 0; y < kClearRows; ++y) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+      for (int x = 0; x <= kLogicalWidth; ++x) row[x] = colour;
+    }
+    SDL_UnlockTexture(device->clearTexture);
     device->clearColour = colour;
   }
-  SDL_RenderCopy(device->renderer, device->clearTexture, nullptr, nullptr);
+  const SDL_Rect rows{0, 0, kLogicalWidth, kClearRows};
+  for (int y = 0; y < kLogicalHeight; y += kClearRows) {
+    const SDL_Rect at{0, y, kLogicalWidth, kClearRows};
+    SDL_RenderCopy(device->renderer, device->clearTexture, &rows, &at);
+  }
 }
 
 HRESULT IDirect3DDevice9::Clear(DWORD count, const RECT* rects, DWORD flags, D3DCOLOR colour,
@@ -303,16 +328,6 @@ uint32_t IDirect3DTexture9::Release() {
     delete this;
   }
   return static_cast<uint32_t>(left);
-}
-
-// The window's pixel format when the atlas's texels can be copied into it
-// unchanged (0xAARRGGBB words, the alpha ignored), else the texels' own.
-static Uint32 WindowCopyFormat(IDirect3DDevice9* device) {
-  const SDL_Surface* surface = SDL_GetWindowSurface(device->window);
-  if (surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888) {
-    return SDL_PIXELFORMAT_RGB888;
-  }
-  return SDL_PIXELFORMAT_ARGB8888;
 }
 
 SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use) {

@@ -107,9 +107,9 @@ struct IDirect3DDevice9 {
   SDL_Window* window;
   SDL_Renderer* renderer;
   bool ownsWindow;  // made for the device, not the game's window
-  // Made with each renderer: one texel of the last clear colour, stretched
-  // over the picture to clear it, and a screenful of texels that a scaled
-  // picture is scaled into before it is blended onto the frame.
+  // Made with each renderer: rows of the last clear colour, copied over the
+  // picture to clear it, and a screenful of texels that a scaled picture is
+  // scaled into before it is blended onto the frame.
   SDL_Texture* clearTexture;
   D3DCOLOR clearColour;
   SDL_Texture* scaleTexture;
