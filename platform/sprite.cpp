@@ -54,11 +54,17 @@ void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t te
                       int32_t texHeight, const RECT& source, const D3DXVECTOR3 corners[4],
                       D3DCOLOR colour, bool plain) {
   if (plain) {
-    const SDL_Rect src{source.left, source.top, source.right - source.left,
-                       source.bottom - source.top};
-    const SDL_Rect dst{CornerPixel(corners[0].x), CornerPixel(corners[0].y), src.w, src.h};
+    SDL_Rect src{source.left, source.top, source.right - source.left, source.bottom - source.top};
+    SDL_Rect dst{CornerPixel(corners[0].x), CornerPixel(corners[0].y), src.w, src.h};
+    // Cut to the screen here, texel for pixel: where the picture is scaled to
+    // a larger window, SDL would scale a copy reaching past the window's
+    // edge into a surface of its own, made and freed on every draw.
+    const SDL_Rect screen{0, 0, kLogicalWidth, kLogicalHeight};
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&dst, &screen, &cut)) return;
+    src = SDL_Rect{src.x + cut.x - dst.x, src.y + cut.y - dst.y, cut.w, cut.h};
     SetDrawColour(texture, colour);
-    SDL_RenderCopy(device->renderer, texture, &src, &dst);
+    SDL_RenderCopy(device->renderer, texture, &src, &cut);
     return;
   }
   const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
