@@ -12,7 +12,7 @@ constexpr int kLogicalHeight = 480;
 // that no copy ever changes how it is blitted.
 enum TextureUse : int32_t {
   UseOpaque = 0,       // blended by the texels' alpha, at full alpha
-  UseTranslucent = 1,  // blended by the texels' alpha times the draw's
+  UseTranslucent = 1,  // blended by the texels' alpha times the draw's: turned pictures
   UseUnblended = 2,    // a rectangle with no transparent texel, at full alpha: copied as it is
   UseFaded = 3,        // such a rectangle below full alpha: one alpha for the whole picture
   UseTransformed = 4,  // turned at full alpha, or drawn outside an alpha-blending batch

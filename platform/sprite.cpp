@@ -103,14 +103,21 @@ static bool TexelsUnder(int a, int b, int s, int n, int limit, int* first, int* 
   return true;
 }
 
-// A picture that is only scaled, cut to the screen: scaled here into the
-// device's screenful of texels, then blended onto the frame as one
-// unscaled copy. SDL's own scaled blend goes pixel by pixel through its
-// slowest blitter, and a copy reaching past the screen has it make and
-// free a surface on every draw.
-static void DrawScaledCopy(IDirect3DDevice9* device, const IDirect3DTexture9* texture,
-                           const RECT& source, const D3DXVECTOR3& topLeft,
-                           const D3DXVECTOR3& bottomRight, D3DCOLOR colour, bool blend) {
+// The texel with its alpha multiplied by the draw's.
+static uint32_t Faded(uint32_t texel, uint32_t alpha) {
+  return (texel & 0xFFFFFFu) | (((texel >> 24) * alpha / 255) << 24);
+}
+
+// A picture that is scaled, or plain below full alpha, cut to the screen:
+// its texels are put here into the device's screenful of texels, scaled
+// and with the draw's alpha multiplied in, then blended onto the frame as
+// one unscaled copy by their own alpha alone. SDL's blend of a scaled
+// copy, or of one whose texels' alpha is multiplied by the draw's, goes
+// pixel by pixel through its slowest blitter; and a scaled copy reaching
+// past the screen has it make and free a surface on every draw.
+static void DrawPreparedCopy(IDirect3DDevice9* device, const IDirect3DTexture9* texture,
+                             const RECT& source, const D3DXVECTOR3& topLeft,
+                             const D3DXVECTOR3& bottomRight, D3DCOLOR colour, bool blend) {
   static int columns[kLogicalWidth], rows[kLogicalHeight];
   if (device->scaleTexture == nullptr) return;
   if (source.left < 0 || source.top < 0 || source.right > texture->width ||
@@ -131,21 +138,25 @@ static void DrawScaledCopy(IDirect3DDevice9* device, const IDirect3DTexture9* te
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(device->scaleTexture, &part, &pixels, &pitch) != 0) return;
+  const uint32_t alpha = colour >> 24;
   uint32_t* previous = nullptr;
   for (int y = 0; y < part.h; ++y) {
     uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    const uint32_t* in = texture->texels + static_cast<size_t>(rows[y]) * texture->width;
     if (y > 0 && rows[y] == rows[y - 1]) {
       std::memcpy(out, previous, sizeof(uint32_t) * part.w);
-    } else {
-      const uint32_t* in = texture->texels + static_cast<size_t>(rows[y]) * texture->width;
+    } else if (alpha == 0xFF) {
       for (int x = 0; x < part.w; ++x) out[x] = in[columns[x]];
+    } else {
+      for (int x = 0; x < part.w; ++x) out[x] = Faded(in[columns[x]], alpha);
     }
     previous = out;
   }
   SDL_UnlockTexture(device->scaleTexture);
   const SDL_Rect dst{x0, y0, part.w, part.h};
   SDL_SetTextureBlendMode(device->scaleTexture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SetDrawColour(device->scaleTexture, colour);
+  // full alpha always: the alpha is in the texels, and the copy's blit stays set up
+  SetDrawColour(device->scaleTexture, colour | 0xFF000000u);
   SDL_RenderCopy(device->renderer, device->scaleTexture, &part, &dst);
 }
 
@@ -215,7 +226,7 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
   const bool fullAlpha = (colour >> 24) == 0xFF;
   const bool plain = IsPlainTransform(transform);
   if (!plain && IsScaleOnly(transform)) {
-    DrawScaledCopy(device, texture, src, corners[0], corners[3], colour, blend);
+    DrawPreparedCopy(device, texture, src, corners[0], corners[3], colour, blend);
     return S_OK;
   }
   TextureUse use = fullAlpha ? UseOpaque : UseTranslucent;
@@ -225,6 +236,10 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
     if (use == UseUnblended) graphicsCounts.unblendedDraws += 1;
   } else if (!plain && fullAlpha) {
     use = UseTransformed;
+  }
+  if (plain && use == UseTranslucent && blend) {
+    DrawPreparedCopy(device, texture, src, corners[0], corners[3], colour, blend);
+    return S_OK;
   }
   if (!blend && use != UseUnblended) use = UseTransformed;
   SDL_Texture* t = UploadedTexture(texture, use);
