@@ -7,6 +7,7 @@
 #include "flow/menus.h"
 #include "flow/scene.h"
 #include "host/input.h"
+#include "host/input_devices.h"
 #include "match/hazards.h"
 #include "match/state.h"
 #include "platform/timer.h"
@@ -58,14 +59,7 @@ void HoldScripted(int32_t frame) {
     heldUp = frame % 40 == 20;
   }
   if (played == PlayedCutscene) heldRight = heldLeft = heldButton1 = heldButton2 = heldDown = 0;
-  if (!heldLeft) latchLeft = 0;
-  if (!heldRight) latchRight = 0;
-  if (!heldUp) latchUp = 0;
-  if (!heldDown) latchDown = 0;
-  if (!heldButton1) latchButton1 = 0;
-  if (!heldButton2) latchButton2 = 0;
-  if (!heldButton3) latchButton3 = 0;
-  if (!heldButton4) latchButton4 = 0;
+  ReleaseLatches();
 }
 
 // A busy round keeps its rain and its commentary going.
