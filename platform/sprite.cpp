@@ -108,25 +108,25 @@ static uint32_t Faded(uint32_t texel, uint32_t alpha) {
   return (texel & 0xFFFFFFu) | (((texel >> 24) * alpha / 255) << 24);
 }
 
-// A picture that is scaled, or plain below full alpha, cut to the screen:
-// its texels are put here into the device's screenful of texels, scaled
-// and with the draw's alpha multiplied in, then blended onto the frame as
-// one unscaled copy by their own alpha alone. SDL's blend of a scaled
+// A picture that is scaled, or plain below full alpha, onto the pixels from
+// (left, top) to (right, bottom), cut to the screen: its texels are put here
+// into the device's screenful of texels, scaled and with the draw's alpha
+// multiplied in, then blended onto the frame as one unscaled copy by their
+// own alpha alone. SDL's blend of a scaled
 // copy, or of one whose texels' alpha is multiplied by the draw's, goes
 // pixel by pixel through its slowest blitter; and a scaled copy reaching
 // past the screen has it make and free a surface on every draw.
 static void DrawPreparedCopy(IDirect3DDevice9* device, const IDirect3DTexture9* texture,
-                             const RECT& source, const D3DXVECTOR3& topLeft,
-                             const D3DXVECTOR3& bottomRight, D3DCOLOR colour, bool blend) {
+                             const RECT& source, int left, int top, int right, int bottom,
+                             D3DCOLOR colour, bool blend) {
   static int columns[kLogicalWidth], rows[kLogicalHeight];
-  if (device->scaleTexture == nullptr) return;
+  const uint32_t alpha = colour >> 24;
+  if (device->scaleTexture == nullptr || (blend && alpha == 0)) return;
   if (source.left < 0 || source.top < 0 || source.right > texture->width ||
       source.bottom > texture->height || source.right <= source.left ||
       source.bottom <= source.top) {
     return;
   }
-  const int left = CornerPixel(topLeft.x), right = CornerPixel(bottomRight.x);
-  const int top = CornerPixel(topLeft.y), bottom = CornerPixel(bottomRight.y);
   int x0, x1, y0, y1;
   if (!TexelsUnder(left, right, source.left, source.right - source.left, kLogicalWidth, &x0, &x1,
                    columns) ||
@@ -138,7 +138,6 @@ static void DrawPreparedCopy(IDirect3DDevice9* device, const IDirect3DTexture9* 
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(device->scaleTexture, &part, &pixels, &pitch) != 0) return;
-  const uint32_t alpha = colour >> 24;
   uint32_t* previous = nullptr;
   for (int y = 0; y < part.h; ++y) {
     uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
@@ -226,7 +225,8 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
   const bool fullAlpha = (colour >> 24) == 0xFF;
   const bool plain = IsPlainTransform(transform);
   if (!plain && IsScaleOnly(transform)) {
-    DrawPreparedCopy(device, texture, src, corners[0], corners[3], colour, blend);
+    DrawPreparedCopy(device, texture, src, CornerPixel(corners[0].x), CornerPixel(corners[0].y),
+                     CornerPixel(corners[3].x), CornerPixel(corners[3].y), colour, blend);
     return S_OK;
   }
   TextureUse use = fullAlpha ? UseOpaque : UseTranslucent;
@@ -238,7 +238,9 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
     use = UseTransformed;
   }
   if (plain && use == UseTranslucent && blend) {
-    DrawPreparedCopy(device, texture, src, corners[0], corners[3], colour, blend);
+    const int left = CornerPixel(corners[0].x), top = CornerPixel(corners[0].y);
+    DrawPreparedCopy(device, texture, src, left, top, left + src.right - src.left,
+                     top + src.bottom - src.top, colour, blend);
     return S_OK;
   }
   if (!blend && use != UseUnblended) use = UseTransformed;

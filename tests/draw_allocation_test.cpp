@@ -100,11 +100,15 @@ TEST(LargerWindow, PicturesPastTheEdgesAllocateNothing) {
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
     device->BeginScene();
     batch->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_DONOTSAVESTATE);
+    // an opaque rectangle, and one a quarter transparent
     const RECT source{64, 64, 96, 96};
+    const RECT keyed{kWhiteCorner - 16, kWhiteCorner - 16, kWhiteCorner + 16, kWhiteCorner + 16};
     const D3DXVECTOR3 places[] = {{-16, 100, 0}, {620, 300, 0}, {300, -20, 0}, {200, 470, 0}};
     for (const D3DXVECTOR3& at : places) {
-      batch->Draw(atlas, &source, nullptr, &at, kOpaque);
-      batch->Draw(atlas, &source, nullptr, &at, SpriteColour(0x80));
+      for (const RECT* r : {&source, &keyed}) {
+        batch->Draw(atlas, r, nullptr, &at, kOpaque);
+        batch->Draw(atlas, r, nullptr, &at, SpriteColour(0x80));
+      }
     }
     batch->SetTransform(&scaled);
     const D3DXVECTOR3 corner{-10, 70, 0};

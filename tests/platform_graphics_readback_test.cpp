@@ -44,7 +44,8 @@ TEST_F(ReadBack, PictureTexelsLandAtTheirScreenPlaces) {
 }
 
 // Wherever a plain picture stands, it covers its whole width x height,
-// from its corner rounded to the nearest whole pixel.
+// from its corner rounded to the nearest whole pixel: copied, blended by its
+// texels or faded.
 TEST_F(ReadBack, PlainPictureCoversItsWholeSizeAtAnyPosition) {
   struct Case {
     double x, y;
@@ -54,21 +55,34 @@ TEST_F(ReadBack, PlainPictureCoversItsWholeSizeAtAnyPosition) {
       {50.26, 212.26, 50, 212}, {50.5, 10.5, 51, 11},  {10.74, 100.49, 11, 100},
       {99.99, 0.01, 100, 0},    {320.0, 240.0, 320, 240}, {200.51, 300.499, 201, 300},
   };
-  for (const Case& c : cases) {
-    BeginTestFrame();
-    DrawPicture(96, 160, 32, 24, c.x, c.y, kOpaque);
-    EndTestFrame();
-    int32_t columns = 0, rows = 0;
-    for (int32_t x = std::max(c.left - 2, 0); x < c.left + 34; ++x) {
-      if (CapturedPixel(x, c.top + 12) != kBlue) columns += 1;
+  struct Look {
+    int32_t left, top;  // the 32 x 24 source rectangle
+    D3DCOLOR colour;
+  };
+  // the second and third with the atlas's one transparent texel in their far corner
+  const Look looks[] = {{96, 160, kOpaque},
+                        {kWhiteCorner - 31, kWhiteCorner - 23, kOpaque},
+                        {kWhiteCorner - 31, kWhiteCorner - 23, SpriteColour(0xC0)}};
+  for (const Look& look : looks) {
+    for (const Case& c : cases) {
+      BeginTestFrame();
+      DrawPicture(look.left, look.top, 32, 24, c.x, c.y, look.colour);
+      EndTestFrame();
+      int32_t columns = 0, rows = 0;
+      for (int32_t x = std::max(c.left - 2, 0); x < c.left + 34; ++x) {
+        if (CapturedPixel(x, c.top + 12) != kBlue) columns += 1;
+      }
+      for (int32_t y = std::max(c.top - 2, 0); y < c.top + 26; ++y) {
+        if (CapturedPixel(c.left + 16, y) != kBlue) rows += 1;
+      }
+      EXPECT_EQ(columns, 32) << c.x << "," << c.y << " " << look.left;
+      EXPECT_EQ(rows, 24) << c.x << "," << c.y << " " << look.left;
+      if (look.colour == kOpaque) {
+        EXPECT_TRUE(ShowsTexel(c.left, c.top, look.left, look.top)) << c.x << "," << c.y;
+        EXPECT_TRUE(ShowsTexel(c.left + 30, c.top + 23, look.left + 30, look.top + 23))
+            << c.x << "," << c.y;
+      }
     }
-    for (int32_t y = std::max(c.top - 2, 0); y < c.top + 26; ++y) {
-      if (CapturedPixel(c.left + 16, y) != kBlue) rows += 1;
-    }
-    EXPECT_EQ(columns, 32) << c.x << "," << c.y;
-    EXPECT_EQ(rows, 24) << c.x << "," << c.y;
-    EXPECT_TRUE(ShowsTexel(c.left, c.top, 96, 160)) << c.x << "," << c.y;
-    EXPECT_TRUE(ShowsTexel(c.left + 31, c.top + 23, 127, 183)) << c.x << "," << c.y;
   }
 }
 
