@@ -62,9 +62,10 @@ void HoldScripted(int32_t frame) {
   ReleaseLatches();
 }
 
-// A busy round keeps its rain and its commentary going.
+// A busy round keeps its rain, its roaming hazards and its commentary going.
 void KeepMatchBusy() {
   if (!RainFalling()) StartRain();
+  if (roamingHazard.state == 0 && hazardCountdown > 0.5) hazardCountdown = 0.5;
   if (commentShown == 0 && playMode == ModeNormal) RaiseComment(CommentOpponentIntro + opponentId);
 }
 
