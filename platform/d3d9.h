@@ -65,7 +65,7 @@ struct IDirect3DDevice9;
 
 // A picture in the device's memory. A managed texture keeps its own copy of
 // the texels and outlives a reset of the device.
-constexpr int kTextureCopies = 5;
+constexpr int kTextureCopies = 4;
 constexpr int kOpacitySlots = 1024;  // a power of two
 
 // A source rectangle of a texture, once looked at; all zero while free.

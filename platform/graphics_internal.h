@@ -11,11 +11,10 @@ constexpr int kLogicalHeight = 480;
 // The kinds of draw that each keep a copy of a texture in the renderer, so
 // that no copy ever changes how it is blitted.
 enum TextureUse : int32_t {
-  UseOpaque = 0,       // blended by the texels' alpha, at full alpha
-  UseTranslucent = 1,  // blended by the texels' alpha times the draw's: turned pictures
+  UseOpaque = 0,       // blended by the texels' alpha, at full alpha, plain or turned
+  UseTranslucent = 1,  // turned, blended by the texels' alpha times the draw's
   UseUnblended = 2,    // a rectangle with no transparent texel, at full alpha: copied as it is
   UseFaded = 3,        // such a rectangle below full alpha: one alpha for the whole picture
-  UseTransformed = 4,  // turned at full alpha, or drawn outside an alpha-blending batch
 };
 
 // The texture's copy in the device's current renderer for that kind of

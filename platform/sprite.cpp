@@ -229,30 +229,25 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
                      CornerPixel(corners[3].x), CornerPixel(corners[3].y), colour, blend);
     return S_OK;
   }
-  TextureUse use = fullAlpha ? UseOpaque : UseTranslucent;
-  if (plain && (colour & 0xFFFFFFu) == 0xFFFFFFu && OpaqueRectangle(texture, src)) {
-    // Nothing to blend within the picture: copied, or faded as a whole.
-    use = fullAlpha ? UseUnblended : UseFaded;
-    if (use == UseUnblended) graphicsCounts.unblendedDraws += 1;
-  } else if (!plain && fullAlpha) {
-    use = UseTransformed;
-  }
-  if (plain && use == UseTranslucent && blend) {
+  const bool white = (colour & 0xFFFFFFu) == 0xFFFFFFu;
+  const bool opaque = plain && white && OpaqueRectangle(texture, src);
+  if (plain && blend && !fullAlpha && !opaque) {
     const int left = CornerPixel(corners[0].x), top = CornerPixel(corners[0].y);
     DrawPreparedCopy(device, texture, src, left, top, left + src.right - src.left,
                      top + src.bottom - src.top, colour, blend);
     return S_OK;
   }
-  if (!blend && use != UseUnblended) use = UseTransformed;
+  // Nothing to blend within an opaque rectangle: copied, or faded as a whole.
+  const TextureUse use = opaque ? (fullAlpha ? UseUnblended : UseFaded)
+                                : (fullAlpha ? UseOpaque : UseTranslucent);
+  if (use == UseUnblended) graphicsCounts.unblendedDraws += 1;
   SDL_Texture* t = UploadedTexture(texture, use);
   if (t == nullptr) return E_FAIL;
-  if (use == UseTransformed) {
-    // the one copy whose blending follows the batch's flags
-    const SDL_BlendMode wanted = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    SDL_BlendMode current;
-    if (SDL_GetTextureBlendMode(t, &current) == 0 && current != wanted) {
-      SDL_SetTextureBlendMode(t, wanted);
-    }
+  // outside an alpha-blending batch every picture is drawn unblended
+  const SDL_BlendMode wanted = blend && use != UseUnblended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  SDL_BlendMode current;
+  if (SDL_GetTextureBlendMode(t, &current) == 0 && current != wanted) {
+    SDL_SetTextureBlendMode(t, wanted);
   }
   DrawTexturedQuad(device, t, texture->width, texture->height, src, corners, colour, plain);
   return S_OK;
