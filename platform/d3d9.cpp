@@ -19,14 +19,25 @@ static Uint32 WindowCopyFormat(IDirect3DDevice9* device) {
 // Rows of the clear colour, a texel wider than the picture: see UploadedTexture.
 constexpr int kClearRows = 16;
 
+static void FillClearRows(IDirect3DDevice9* device, D3DCOLOR colour) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(device->clearTexture, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < kClearRows; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x <= kLogicalWidth; ++x) row[x] = colour;
+  }
+  SDL_UnlockTexture(device->clearTexture);
+  device->clearColour = colour;
+}
+
 static void MakeRendererTextures(IDirect3DDevice9* device) {
   device->clearTexture =
       SDL_CreateTexture(device->renderer, WindowCopyFormat(device), SDL_TEXTUREACCESS_STREAMING,
                         kLogicalWidth + 1, kClearRows);
   if (device->clearTexture != nullptr) {
     SDL_SetTextureBlendMode(device->clearTexture, SDL_BLENDMODE_NONE);
-    // never a clear colour: the first clear fills the rows
-    device->clearColour = 0x00FFFFFFu;
+    FillClearRows(device, 0);
   }
   device->scaleTexture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STREAMING, kLogicalWidth,
@@ -190,17 +201,7 @@ static bool PictureCoversOutput(SDL_Renderer* renderer) {
 // cleared frame would then wait on memory for what it covers.
 static void FillPicture(IDirect3DDevice9* device, D3DCOLOR colour) {
   if (device->clearTexture == nullptr) return;
-  if (device->clearColour != colour) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(device->clearTexture, nullptr, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < kClearRows; ++y) {
-      uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-      for (int x = 0; x <= kLogicalWidth; ++x) row[x] = colour;
-    }
-    SDL_UnlockTexture(device->clearTexture);
-    device->clearColour = colour;
-  }
+  if (device->clearColour != colour) FillClearRows(device, colour);
   const SDL_Rect rows{0, 0, kLogicalWidth, kClearRows};
   for (int y = 0; y < kLogicalHeight; y += kClearRows) {
     const SDL_Rect at{0, y, kLogicalWidth, kClearRows};

@@ -63,8 +63,6 @@ struct D3DVIEWPORT9 {
 
 struct IDirect3DDevice9;
 
-// A picture in the device's memory. A managed texture keeps its own copy of
-// the texels and outlives a reset of the device.
 constexpr int kTextureCopies = 4;
 constexpr int kOpacitySlots = 1024;  // a power of two
 
@@ -75,6 +73,8 @@ struct RectOpacity {
   bool opaque;  // no texel below full alpha
 };
 
+// A picture in the device's memory. A managed texture keeps its own copy of
+// the texels and outlives a reset of the device.
 struct IDirect3DTexture9 {
   int32_t refs;
   IDirect3DDevice9* device;
@@ -108,8 +108,8 @@ struct IDirect3DDevice9 {
   SDL_Renderer* renderer;
   bool ownsWindow;  // made for the device, not the game's window
   // Made with each renderer: rows of the last clear colour, copied over the
-  // picture to clear it, and a screenful of texels that a scaled picture is
-  // scaled into before it is blended onto the frame.
+  // picture to clear it, and a screenful of texels in which a scaled or
+  // translucent picture is made ready before it is blended onto the frame.
   SDL_Texture* clearTexture;
   D3DCOLOR clearColour;
   SDL_Texture* scaleTexture;

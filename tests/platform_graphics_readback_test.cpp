@@ -24,6 +24,15 @@ TEST_F(ReadBack, ClearedFrameIsOpaqueBlue) {
   for (const auto& p : points) EXPECT_EQ(CapturedPixel(p[0], p[1]), kBlue) << p[0] << "," << p[1];
 }
 
+TEST_F(ReadBack, EachClearTakesItsOwnColour) {
+  for (uint32_t colour : {0xFFFF0000u, 0xFF00FF00u, 0xFF00FF00u, kBlue}) {
+    d3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET, colour, 1.0f, 0);
+    d3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
+    const int32_t points[][2] = {{0, 0}, {639, 0}, {0, 479}, {639, 479}, {320, 247}};
+    for (const auto& p : points) EXPECT_EQ(CapturedPixel(p[0], p[1]), colour) << p[0] << "," << p[1];
+  }
+}
+
 TEST_F(ReadBack, PictureTexelsLandAtTheirScreenPlaces) {
   BeginTestFrame();
   DrawPicture(200, 300, 32, 24, 100, 50, kOpaque);
