@@ -220,11 +220,15 @@ static void PollKeyboard() {
   if (currentScene == SceneTitle && keyConfigPos != 0 && captureLatch == 0) CaptureKey(first);
 }
 
+void ReleaseLatches() {
+  for (int i = 0; i < kActionCount; ++i) {
+    if (*heldFlags[i] == 0) *latches[i] = 0;
+  }
+}
+
 void PollInput() {
   for (uint8_t* held : heldFlags) *held = 0;
   if (joystickDevice != nullptr) PollController();
   if (keyboardDevice != nullptr) PollKeyboard();
-  for (int i = 0; i < kActionCount; ++i) {
-    if (*heldFlags[i] == 0) *latches[i] = 0;
-  }
+  ReleaseLatches();
 }

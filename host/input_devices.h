@@ -11,6 +11,8 @@ int32_t InitInput(HINSTANCE instance);
 int32_t InitJoystick(HINSTANCE instance);
 // Rebuilds the held flags, clears released latches, runs a capture.
 void PollInput();
+// Clears the latch of every action whose held flag is 0.
+void ReleaseLatches();
 
 // Whether the key configuration's capture can take this key code.
 bool CapturableKey(int32_t code);

@@ -6,11 +6,54 @@
 #include "platform/graphics_internal.h"
 #include "platform/graphics_record.h"
 
-// The picture is always laid out in these coordinates; SDL scales it to the window.
-constexpr int kLogicalWidth = 640;
-constexpr int kLogicalHeight = 480;
+// The window's pixel format when the atlas's texels can be copied into it
+// unchanged (0xAARRGGBB words, the alpha ignored), else the texels' own.
+static Uint32 WindowCopyFormat(IDirect3DDevice9* device) {
+  const SDL_Surface* surface = SDL_GetWindowSurface(device->window);
+  if (surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888) {
+    return SDL_PIXELFORMAT_RGB888;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Rows of the clear colour, a texel wider than the picture: see UploadedTexture.
+constexpr int kClearRows = 16;
+
+static void FillClearRows(IDirect3DDevice9* device, D3DCOLOR colour) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(device->clearTexture, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < kClearRows; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x <= kLogicalWidth; ++x) row[x] = colour;
+  }
+  SDL_UnlockTexture(device->clearTexture);
+  device->clearColour = colour;
+}
+
+static void MakeRendererTextures(IDirect3DDevice9* device) {
+  device->clearTexture =
+      SDL_CreateTexture(device->renderer, WindowCopyFormat(device), SDL_TEXTUREACCESS_STREAMING,
+                        kLogicalWidth + 1, kClearRows);
+  if (device->clearTexture != nullptr) {
+    SDL_SetTextureBlendMode(device->clearTexture, SDL_BLENDMODE_NONE);
+    FillClearRows(device, 0);
+  }
+  device->scaleTexture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, kLogicalWidth,
+                                           kLogicalHeight);
+  if (device->scaleTexture != nullptr) {
+    SDL_SetTextureBlendMode(device->scaleTexture, SDL_BLENDMODE_BLEND);
+  }
+}
 
 static SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  // The software picture goes to the window as it is: on X and Wayland SDL
+  // would otherwise present it through an OpenGL context (a software one
+  // where there is no GPU, with its threads and memory), and with no display
+  // it would stand a texture in for the window's pixels and allocate on
+  // every Present. Only read when the window's pixels are first made.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   // The software renderer draws the same pixels on every machine, display or not.
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) return nullptr;
@@ -77,12 +120,6 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
   if (platformFaults.hardwareDevice && type == D3DDEVTYPE_HAL) return D3DERR_NOTAVAILABLE;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return D3DERR_NOTAVAILABLE;
 
-  // With no display SDL would stand a texture in for the window's pixels and
-  // allocate on every Present; the offscreen driver's own framebuffer does not.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && SDL_strcmp(driver, "offscreen") == 0) {
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  }
   // Full screen keeps the desktop's mode; the 640 x 480 picture is scaled into it.
   Uint32 flags = params->Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
   // The device draws into the game's window; without one it makes its own.
@@ -112,6 +149,7 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
   made->window = window;
   made->renderer = renderer;
   made->ownsWindow = ownsWindow;
+  MakeRendererTextures(made);
   *device = made;
   return S_OK;
 }
@@ -149,6 +187,28 @@ uint32_t IDirect3DDevice9::Release() {
   return static_cast<uint32_t>(left);
 }
 
+// The 640 x 480 picture fills the renderer's whole output, with no bars around it.
+static bool PictureCoversOutput(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  float sx = 1.0f, sy = 1.0f;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  return static_cast<int>(kLogicalWidth * sx) >= w && static_cast<int>(kLogicalHeight * sy) >= h;
+}
+
+// Clears the picture by copying rows of the colour over it. SDL's own fill
+// writes past the processor's cache, and every picture blended onto the
+// cleared frame would then wait on memory for what it covers.
+static void FillPicture(IDirect3DDevice9* device, D3DCOLOR colour) {
+  if (device->clearTexture == nullptr) return;
+  if (device->clearColour != colour) FillClearRows(device, colour);
+  const SDL_Rect rows{0, 0, kLogicalWidth, kClearRows};
+  for (int y = 0; y < kLogicalHeight; y += kClearRows) {
+    const SDL_Rect at{0, y, kLogicalWidth, kClearRows};
+    SDL_RenderCopy(device->renderer, device->clearTexture, &rows, &at);
+  }
+}
+
 HRESULT IDirect3DDevice9::Clear(DWORD count, const RECT* rects, DWORD flags, D3DCOLOR colour,
                                 float, DWORD) {
   graphicsCounts.clears += 1;
@@ -158,15 +218,15 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const RECT* rects, DWORD flags, D3D
   if (count == 0 || rects == nullptr) {
     // The bars around a picture smaller than the screen stay black; only the
     // picture itself takes the colour.
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xFF);
-    SDL_RenderClear(renderer);
+    if (!PictureCoversOutput(renderer)) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xFF);
+      SDL_RenderClear(renderer);
+    }
+    FillPicture(this, colour);
+    return S_OK;
   }
   SDL_SetRenderDrawColor(renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF,
                          colour >> 24);
-  if (count == 0 || rects == nullptr) {
-    SDL_RenderFillRect(renderer, nullptr);
-    return S_OK;
-  }
   for (DWORD i = 0; i < count; ++i) {
     SDL_Rect r{rects[i].left, rects[i].top, rects[i].right - rects[i].left,
                rects[i].bottom - rects[i].top};
@@ -235,6 +295,7 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* p) {
   // A fresh renderer: every texture of the old one is gone, managed textures
   // upload their texels again when next drawn.
   SDL_DestroyRenderer(renderer);
+  clearTexture = scaleTexture = nullptr;  // gone with it
   SDL_SetWindowFullscreen(window, p->Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   renderer = CreateRenderer(window);
   generation += 1;
@@ -242,6 +303,7 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* p) {
     lost = true;
     return D3DERR_DEVICELOST;
   }
+  MakeRendererTextures(this);
   CompleteParams(window, p);
   params = *p;
   viewport = D3DVIEWPORT9{0, 0, p->BackBufferWidth, p->BackBufferHeight, 0.0f, 1.0f};
@@ -278,12 +340,62 @@ SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use) {
   }
   SDL_Texture*& t = texture->uploaded[use];
   if (t != nullptr) return t;
-  t = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                        texture->width, texture->height);
+  const bool copied = use == UseUnblended || use == UseFaded;
+  const Uint32 format = copied ? WindowCopyFormat(device) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  // A texel wider than the picture for the copies: SDL copies rows whose
+  // length is a multiple of 16 bytes with stores that pass the processor's
+  // cache, and the pictures blended over them then wait on memory.
+  const int spare = copied ? 1 : 0;
+  t = SDL_CreateTexture(device->renderer, format, SDL_TEXTUREACCESS_STATIC,
+                        texture->width + spare, texture->height);
   if (t == nullptr) return nullptr;
-  SDL_UpdateTexture(t, nullptr, texture->texels, texture->width * 4);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  const SDL_Rect whole{0, 0, texture->width, texture->height};
+  SDL_UpdateTexture(t, &whole, texture->texels, texture->width * 4);
+  SDL_SetTextureBlendMode(t, use == UseUnblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return t;
+}
+
+static uint32_t RectHash(const RECT& r) {
+  const uint32_t h = static_cast<uint32_t>(r.left) * 73856093u ^
+                     static_cast<uint32_t>(r.top) * 19349663u ^
+                     static_cast<uint32_t>(r.right) * 83492791u ^
+                     static_cast<uint32_t>(r.bottom) * 2654435761u;
+  return h ^ (h >> 15);
+}
+
+static bool SameRect(const RectOpacity& o, const RECT& r) {
+  return o.left == r.left && o.top == r.top && o.right == r.right && o.bottom == r.bottom;
+}
+
+static bool NoTransparentTexel(const IDirect3DTexture9* texture, const RECT& r) {
+  for (int32_t y = r.top; y < r.bottom; ++y) {
+    const uint32_t* row = texture->texels + static_cast<size_t>(y) * texture->width;
+    for (int32_t x = r.left; x < r.right; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
+bool OpaqueRectangle(IDirect3DTexture9* texture, const RECT& r) {
+  if (r.left < 0 || r.top < 0 || r.right > texture->width || r.bottom > texture->height ||
+      r.right <= r.left || r.bottom <= r.top) {
+    return false;
+  }
+  // A few probes only: in a full neighbourhood a rectangle stays blended,
+  // which looks the same, rather than being looked at on every draw.
+  constexpr int kProbes = 16;
+  const uint32_t first = RectHash(r);
+  for (int i = 0; i < kProbes; ++i) {
+    RectOpacity& o = texture->opacity[(first + i) & (kOpacitySlots - 1)];
+    if (o.known && SameRect(o, r)) return o.opaque;
+    if (o.known) continue;
+    o = RectOpacity{static_cast<int16_t>(r.left), static_cast<int16_t>(r.top),
+                    static_cast<int16_t>(r.right), static_cast<int16_t>(r.bottom), true,
+                    NoTransparentTexel(texture, r)};
+    return o.opaque;
+  }
+  return false;
 }
 
 void HoldDeviceObjects(IDirect3DDevice9* device, bool* ready, bool hold) {

@@ -63,6 +63,16 @@ struct D3DVIEWPORT9 {
 
 struct IDirect3DDevice9;
 
+constexpr int kTextureCopies = 4;
+constexpr int kOpacitySlots = 1024;  // a power of two
+
+// A source rectangle of a texture, once looked at; all zero while free.
+struct RectOpacity {
+  int16_t left, top, right, bottom;
+  bool known;
+  bool opaque;  // no texel below full alpha
+};
+
 // A picture in the device's memory. A managed texture keeps its own copy of
 // the texels and outlives a reset of the device.
 struct IDirect3DTexture9 {
@@ -71,11 +81,14 @@ struct IDirect3DTexture9 {
   int32_t width, height;
   uint32_t* texels;  // 0xAARRGGBB, row after row
   D3DPOOL pool;      // a texture outside the managed pool must go before a Reset
-  // Copies in the renderer for opaque and for translucent draws: the
-  // software renderer sets up its blit again, at the cost of an allocation,
-  // whenever a picture switches between the two.
-  SDL_Texture* uploaded[2];
+  // Copies in the renderer, one per kind of draw (TextureUse): the software
+  // renderer sets up a picture's blit again, at the cost of an allocation,
+  // whenever its blending, alpha or scaling changes.
+  SDL_Texture* uploaded[kTextureCopies];
   uint32_t uploadedGeneration;
+
+  // Whether each source rectangle drawn so far has no transparent texel.
+  RectOpacity opacity[kOpacitySlots];
 
   uint32_t AddRef();
   uint32_t Release();
@@ -94,6 +107,12 @@ struct IDirect3DDevice9 {
   SDL_Window* window;
   SDL_Renderer* renderer;
   bool ownsWindow;  // made for the device, not the game's window
+  // Made with each renderer: rows of the last clear colour, copied over the
+  // picture to clear it, and a screenful of texels in which a scaled or
+  // translucent picture is made ready before it is blended onto the frame.
+  SDL_Texture* clearTexture;
+  D3DCOLOR clearColour;
+  SDL_Texture* scaleTexture;
 
   uint32_t AddRef();
   uint32_t Release();

@@ -4,16 +4,33 @@
 
 #include "platform/d3dx9.h"
 
-enum TextureUse : int32_t { UseOpaque = 0, UseTranslucent = 1 };
+// The picture is always laid out in these coordinates; SDL scales it to the window.
+constexpr int kLogicalWidth = 640;
+constexpr int kLogicalHeight = 480;
+
+// The kinds of draw that each keep a copy of a texture in the renderer, so
+// that no copy ever changes how it is blitted.
+enum TextureUse : int32_t {
+  UseOpaque = 0,       // blended by the texels' alpha, at full alpha, plain or turned
+  UseTranslucent = 1,  // turned, blended by the texels' alpha times the draw's
+  UseUnblended = 2,    // a rectangle with no transparent texel, at full alpha: copied as it is
+  UseFaded = 3,        // such a rectangle below full alpha: one alpha for the whole picture
+};
 
 // The texture's copy in the device's current renderer for that kind of
-// draw, uploaded when missing.
+// draw, uploaded when missing. The unblended and faded copies are in the
+// window's own pixel format, so that they go to it without conversion.
 SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use);
 
+// True when the texture's source rectangle has no texel below full alpha;
+// worked out on a rectangle's first draw and kept with the texture.
+bool OpaqueRectangle(IDirect3DTexture9* texture, const RECT& source);
+
 // Draws the source rectangle of a picture of texWidth x texHeight onto the
-// four screen corners (top-left, top-right, bottom-left, bottom-right) as
-// two textured triangles, the texels multiplied by colour. An unturned,
-// unscaled picture (`plain`) is blitted texel for pixel.
+// four screen corners (top-left, top-right, bottom-left, bottom-right), the
+// texels multiplied by colour, in the texture's own blend mode. An unturned,
+// unscaled picture (`plain`) is copied texel for pixel with its top-left
+// corner on the nearest whole pixel; any other goes as two triangles.
 void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t texWidth,
                       int32_t texHeight, const RECT& source, const D3DXVECTOR3 corners[4],
                       D3DCOLOR colour, bool plain);

@@ -15,6 +15,7 @@ struct GraphicsCounts {
   int32_t spriteEnds;
   int32_t spriteDraws;
   int32_t setTransforms;
+  int32_t unblendedDraws;  // plain pictures copied as they are: no transparent texel, full alpha, white
   int32_t textDraws;
   int32_t glyphsAdded;  // characters first met in a text drawn, not made with the font
   int32_t glyphTexturesMade;

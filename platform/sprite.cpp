@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/d3dx9.h"
 #include "platform/faults.h"
@@ -39,9 +40,33 @@ D3DXVECTOR3 TransformPoint(const D3DXMATRIX& m, float x, float y) {
                      x * m.m[0][2] + y * m.m[1][2] + m.m[3][2]};
 }
 
+// The whole pixel a picture's corner lands on: one rule for every corner,
+// so that a plain picture covers exactly its width x height wherever it stands.
+static int CornerPixel(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+
+static void SetDrawColour(SDL_Texture* texture, D3DCOLOR colour) {
+  SDL_SetTextureColorMod(texture, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                         static_cast<Uint8>(colour));
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(colour >> 24));
+}
+
 void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t texWidth,
                       int32_t texHeight, const RECT& source, const D3DXVECTOR3 corners[4],
                       D3DCOLOR colour, bool plain) {
+  if (plain) {
+    SDL_Rect src{source.left, source.top, source.right - source.left, source.bottom - source.top};
+    SDL_Rect dst{CornerPixel(corners[0].x), CornerPixel(corners[0].y), src.w, src.h};
+    // Cut to the screen here, texel for pixel: where the picture is scaled to
+    // a larger window, SDL would scale a copy reaching past the window's
+    // edge into a surface of its own, made and freed on every draw.
+    const SDL_Rect screen{0, 0, kLogicalWidth, kLogicalHeight};
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&dst, &screen, &cut)) return;
+    src = SDL_Rect{src.x + cut.x - dst.x, src.y + cut.y - dst.y, cut.w, cut.h};
+    SetDrawColour(texture, colour);
+    SDL_RenderCopy(device->renderer, texture, &src, &cut);
+    return;
+  }
   const SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                     static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 24)};
   const float u0 = static_cast<float>(source.left) / static_cast<float>(texWidth);
@@ -54,19 +79,88 @@ void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t te
       {{corners[2].x, corners[2].y}, c, {u0, v1}},
       {{corners[3].x, corners[3].y}, c, {u1, v1}},
   };
-  // Sharing the diagonal from the top-left corner, the two triangles of a
-  // plain picture are known by the software renderer for one rectangle and
-  // blitted texel for pixel. A turned or scaled picture goes one triangle at
-  // a time, which keeps it off that path: there a quarter turn comes out
-  // unturned, and a scaled blit alternating with plain ones sets up the
-  // texture's blit again, and allocates, every time.
+  // One triangle at a time: the software renderer takes two triangles that
+  // make a rectangle for a plain blit, and a quarter turn would come out unturned.
   static const int rectangle[6] = {0, 1, 3, 0, 3, 2};
-  if (plain) {
-    SDL_RenderGeometry(device->renderer, texture, v, 4, rectangle, 6);
-    return;
-  }
   SDL_RenderGeometry(device->renderer, texture, v, 4, rectangle, 3);
   SDL_RenderGeometry(device->renderer, texture, v, 4, rectangle + 3, 3);
+}
+
+// The source texel under each screen pixel of one axis of a scaled
+// picture: the pixels [a, b) show the texels [s, s + n), each pixel the
+// texel under its centre. Only the pixels on the screen's [0, limit) are
+// kept, in texel[]; false when none is.
+static bool TexelsUnder(int a, int b, int s, int n, int limit, int* first, int* last,
+                        int texel[]) {
+  *first = a > 0 ? a : 0;
+  *last = b < limit ? b : limit;
+  if (*last <= *first) return false;
+  const double texelsPerPixel = static_cast<double>(n) / (b - a);
+  for (int p = *first; p < *last; ++p) {
+    int t = static_cast<int>((p - a + 0.5) * texelsPerPixel);
+    texel[p - *first] = s + (t < n ? t : n - 1);
+  }
+  return true;
+}
+
+// The texel with its alpha multiplied by the draw's.
+static uint32_t Faded(uint32_t texel, uint32_t alpha) {
+  return (texel & 0xFFFFFFu) | (((texel >> 24) * alpha / 255) << 24);
+}
+
+// A picture that is scaled, or plain below full alpha, onto the pixels from
+// (left, top) to (right, bottom), cut to the screen: its texels are put here
+// into the device's screenful of texels, scaled and with the draw's alpha
+// multiplied in, then blended onto the frame as one unscaled copy by their
+// own alpha alone. SDL's blend of a scaled
+// copy, or of one whose texels' alpha is multiplied by the draw's, goes
+// pixel by pixel through its slowest blitter; and a scaled copy reaching
+// past the screen has it make and free a surface on every draw.
+static void DrawPreparedCopy(IDirect3DDevice9* device, const IDirect3DTexture9* texture,
+                             const RECT& source, int left, int top, int right, int bottom,
+                             D3DCOLOR colour, bool blend) {
+  static int columns[kLogicalWidth], rows[kLogicalHeight];
+  const uint32_t alpha = colour >> 24;
+  if (device->scaleTexture == nullptr || (blend && alpha == 0)) return;
+  if (source.left < 0 || source.top < 0 || source.right > texture->width ||
+      source.bottom > texture->height || source.right <= source.left ||
+      source.bottom <= source.top) {
+    return;
+  }
+  int x0, x1, y0, y1;
+  if (!TexelsUnder(left, right, source.left, source.right - source.left, kLogicalWidth, &x0, &x1,
+                   columns) ||
+      !TexelsUnder(top, bottom, source.top, source.bottom - source.top, kLogicalHeight, &y0, &y1,
+                   rows)) {
+    return;
+  }
+  const SDL_Rect part{0, 0, x1 - x0, y1 - y0};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(device->scaleTexture, &part, &pixels, &pitch) != 0) return;
+  uint32_t* previous = nullptr;
+  for (int y = 0; y < part.h; ++y) {
+    uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+    const uint32_t* in = texture->texels + static_cast<size_t>(rows[y]) * texture->width;
+    if (y > 0 && rows[y] == rows[y - 1]) {
+      std::memcpy(out, previous, sizeof(uint32_t) * part.w);
+    } else if (alpha == 0xFF) {
+      for (int x = 0; x < part.w; ++x) out[x] = in[columns[x]];
+    } else {
+      for (int x = 0; x < part.w; ++x) out[x] = Faded(in[columns[x]], alpha);
+    }
+    previous = out;
+  }
+  SDL_UnlockTexture(device->scaleTexture);
+  const SDL_Rect dst{x0, y0, part.w, part.h};
+  SDL_SetTextureBlendMode(device->scaleTexture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  // full alpha always: the alpha is in the texels, and the copy's blit stays set up
+  SetDrawColour(device->scaleTexture, colour | 0xFF000000u);
+  SDL_RenderCopy(device->renderer, device->scaleTexture, &part, &dst);
+}
+
+static bool IsScaleOnly(const D3DXMATRIX& m) {
+  return m.m[0][1] == 0.0f && m.m[1][0] == 0.0f && m.m[0][0] > 0.0f && m.m[1][1] > 0.0f;
 }
 
 bool IsPlainTransform(const D3DXMATRIX& m) {
@@ -127,15 +221,35 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source,
                                   TransformPoint(transform, x1, y0),
                                   TransformPoint(transform, x0, y1),
                                   TransformPoint(transform, x1, y1)};
-  SDL_Texture* t = UploadedTexture(texture, (colour >> 24) != 0xFF ? UseTranslucent : UseOpaque);
+  const bool blend = (flags & D3DXSPRITE_ALPHABLEND) != 0;
+  const bool fullAlpha = (colour >> 24) == 0xFF;
+  const bool plain = IsPlainTransform(transform);
+  if (!plain && IsScaleOnly(transform)) {
+    DrawPreparedCopy(device, texture, src, CornerPixel(corners[0].x), CornerPixel(corners[0].y),
+                     CornerPixel(corners[3].x), CornerPixel(corners[3].y), colour, blend);
+    return S_OK;
+  }
+  const bool white = (colour & 0xFFFFFFu) == 0xFFFFFFu;
+  const bool opaque = plain && white && OpaqueRectangle(texture, src);
+  if (plain && blend && !fullAlpha && !opaque) {
+    const int left = CornerPixel(corners[0].x), top = CornerPixel(corners[0].y);
+    DrawPreparedCopy(device, texture, src, left, top, left + src.right - src.left,
+                     top + src.bottom - src.top, colour, blend);
+    return S_OK;
+  }
+  // Nothing to blend within an opaque rectangle: copied, or faded as a whole.
+  const TextureUse use = opaque ? (fullAlpha ? UseUnblended : UseFaded)
+                                : (fullAlpha ? UseOpaque : UseTranslucent);
+  if (use == UseUnblended) graphicsCounts.unblendedDraws += 1;
+  SDL_Texture* t = UploadedTexture(texture, use);
   if (t == nullptr) return E_FAIL;
-  SDL_BlendMode wanted = (flags & D3DXSPRITE_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  // outside an alpha-blending batch every picture is drawn unblended
+  const SDL_BlendMode wanted = blend && use != UseUnblended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   SDL_BlendMode current;
   if (SDL_GetTextureBlendMode(t, &current) == 0 && current != wanted) {
     SDL_SetTextureBlendMode(t, wanted);
   }
-  DrawTexturedQuad(device, t, texture->width, texture->height, src, corners, colour,
-                   IsPlainTransform(transform));
+  DrawTexturedQuad(device, t, texture->width, texture->height, src, corners, colour, plain);
   return S_OK;
 }
 

@@ -151,8 +151,7 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* path,
   made->texels = picture.texels;
   made->pool = pool;
   if (pool != D3DPOOL_MANAGED) device->resetBlockers += 1;
-  UploadedTexture(made, UseOpaque);
-  UploadedTexture(made, UseTranslucent);
+  for (int use = 0; use < kTextureCopies; ++use) UploadedTexture(made, TextureUse(use));
   *texture = made;
   return S_OK;
 }

@@ -170,16 +170,11 @@ static void SetProgramIcon(SDL_Window* sdl) {
   SDL_FreeSurface(icon);
 }
 
-// On X11 the window is ready for OpenGL from the start where the display
-// has it: SDL would otherwise make it anew for its renderer, and a window
-// manager that reads the frame hints only as a window comes up would frame
-// the new one with SDL's defaults.
+// Never made for OpenGL: the device has SDL put its software picture into
+// the window as it is, so SDL never makes the window anew for a renderer of
+// its own, and the frame hints that a window manager reads as the window
+// comes up stay with it.
 static SDL_Window* MakeSdlWindow(const char* title, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0) {
-    SDL_Window* made = SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    if (made != nullptr) return made;
-  }
   return SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_HIDDEN);
 }
 

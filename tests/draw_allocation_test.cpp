@@ -18,8 +18,11 @@
 #include "host/input.h"
 #include "match/round.h"
 #include "match/state.h"
+#include "platform/timer.h"
 #include "tests/support/allocation_count.h"
+#include "tests/support/game_start.h"
 #include "tests/support/graphics_fixture.h"
+#include "tests/support/played_scenes.h"
 
 namespace {
 
@@ -37,6 +40,93 @@ class Allocations : public GraphicsTest {
   }
   int32_t keptScene = 0;
 };
+
+// Played as a player plays them, through the frame step and DrawFrame, with
+// input held and the commentary revealing: each opponent's busy match, the
+// title, a cut-scene page and the pause. Once a scene has run through once,
+// running it again allocates nothing.
+TEST_F(Allocations, PlayedFramesAllocateNothing) {
+  struct Case {
+    PlayedScene scene;
+    int32_t opponent;
+  };
+  const Case cases[] = {
+      {PlayedMatch, OpponentDoorGuard}, {PlayedMatch, OpponentDollUser},
+      {PlayedMatch, OpponentHistory},   {PlayedMatch, OpponentHider},
+      {PlayedMatch, OpponentStrong},    {PlayedMatch, OpponentCloudFist},
+      {PlayedTitle, 0},                 {PlayedCutscene, 0},
+      {PlayedPause, 0},
+  };
+  StartGameAtTick(90000);
+  for (const Case& c : cases) {
+    const int32_t frames = PlayedSceneFrames(c.scene);
+    StartPlayedScene(c.scene, c.opponent);
+    for (int32_t i = 0; i < frames; ++i) PlayFrame(i);
+    StartPlayedScene(c.scene, c.opponent);
+    const long before = allocationCount;
+    for (int32_t i = 0; i < frames; ++i) PlayFrame(i);
+    EXPECT_EQ(allocationCount - before, 0) << c.scene << " " << c.opponent;
+  }
+  SetManualTick(false, 0);
+}
+
+// In a window twice the picture's size SDL scales every copy; pictures
+// reaching past the screen's edges are cut to it before, and allocate nothing.
+TEST(LargerWindow, PicturesPastTheEdgesAllocateNothing) {
+  UseOffscreenVideo();
+  IDirect3D9* d3d9 = Direct3DCreate9(D3D_SDK_VERSION);
+  ASSERT_NE(d3d9, nullptr);
+  D3DPRESENT_PARAMETERS params{};
+  params.Windowed = 1;
+  params.SwapEffect = D3DSWAPEFFECT_DISCARD;
+  params.BackBufferWidth = 1280;
+  params.BackBufferHeight = 960;
+  IDirect3DDevice9* device = nullptr;
+  ASSERT_GE(CreateDeviceInTurn(d3d9, nullptr, &params, &device), 0);
+  IDirect3DTexture9* atlas = nullptr;
+  ASSERT_GE(D3DXCreateTextureFromFileExA(device, TestAtlasPath().c_str(), D3DX_DEFAULT,
+                                         D3DX_DEFAULT, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
+                                         D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT,
+                                         0xFFFFFFFFu, nullptr, nullptr, &atlas),
+            0);
+  ID3DXSprite* batch = nullptr;
+  ASSERT_GE(D3DXCreateSprite(device, &batch), 0);
+  batch->OnResetDevice();
+  D3DXMATRIX scaled;
+  D3DXMatrixScaling(&scaled, 6.0f, 6.0f, 1.0f);
+  long before = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    if (frame == 2) before = allocationCount;
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
+    device->BeginScene();
+    batch->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_DONOTSAVESTATE);
+    // an opaque rectangle, and one a quarter transparent
+    const RECT source{64, 64, 96, 96};
+    const RECT keyed{kWhiteCorner - 16, kWhiteCorner - 16, kWhiteCorner + 16, kWhiteCorner + 16};
+    const D3DXVECTOR3 places[] = {{-16, 100, 0}, {620, 300, 0}, {300, -20, 0}, {200, 470, 0}};
+    for (const D3DXVECTOR3& at : places) {
+      for (const RECT* r : {&source, &keyed}) {
+        batch->Draw(atlas, r, nullptr, &at, kOpaque);
+        batch->Draw(atlas, r, nullptr, &at, SpriteColour(0x80));
+      }
+    }
+    batch->SetTransform(&scaled);
+    const D3DXVECTOR3 corner{-10, 70, 0};
+    batch->Draw(atlas, &source, nullptr, &corner, kOpaque);
+    D3DXMatrixIdentity(&scaled);
+    batch->SetTransform(&scaled);
+    D3DXMatrixScaling(&scaled, 6.0f, 6.0f, 1.0f);
+    batch->End();
+    device->EndScene();
+    device->Present(nullptr, nullptr, nullptr, nullptr);
+  }
+  EXPECT_EQ(allocationCount - before, 0);
+  batch->OnLostDevice();
+  batch->Release();
+  atlas->Release();
+  device->Release();
+  d3d9->Release();
+}
 
 // Every helper, with the alpha switching between opaque and translucent and
 // the transform between plain, turned and scaled.

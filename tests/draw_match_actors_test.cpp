@@ -12,6 +12,7 @@
 #include "flow/clock.h"
 #include "flow/scene.h"
 #include "host/input.h"
+#include "host/input_devices.h"
 #include "match/match.h"
 #include "match/round.h"
 #include "match/state.h"
@@ -493,12 +494,7 @@ void HoldScripted(int frame, unsigned& seed) {
   heldButton1 = (r & 16) != 0;
   heldButton2 = (r & 96) == 32;
   heldButton3 = (r & 384) == 128;
-  if (!heldLeft) latchLeft = 0;
-  if (!heldRight) latchRight = 0;
-  if (!heldDown) latchDown = 0;
-  if (!heldButton1) latchButton1 = 0;
-  if (!heldButton2) latchButton2 = 0;
-  if (!heldButton3) latchButton3 = 0;
+  ReleaseLatches();
 }
 
 TEST_F(Rounds, EveryFrameOfARoundCutsFromCells) {

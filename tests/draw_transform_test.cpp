@@ -2,12 +2,14 @@
 // transform is the identity again after each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "draw/pictures.h"
 #include "host/graphics.h"
 #include "platform/graphics_record.h"
+#include "tests/support/allocation_count.h"
 #include "tests/support/graphics_fixture.h"
 
 namespace {
@@ -114,6 +116,52 @@ TEST_F(Transforms, DoubledPictureCoversTwiceItsBox) {
   EXPECT_EQ(CapturedPixel(182, 216), 0xFF0000FFu);
   EXPECT_EQ(CapturedPixel(250, 216), 0xFF0000FFu);
   EXPECT_TRUE(ShowsTexel(216 + 9, 216 + 9, 84, 84, 1));
+}
+
+// A scaled picture reaching past the screen's edges shows the part on the
+// screen, each pixel the texel under its centre, and costs no allocation.
+TEST_F(Transforms, ScaledPicturePastTheEdgesIsCutToTheScreen) {
+  struct Case {
+    double bx, by, s;
+    int32_t left, top;  // where the whole picture's corner lands, off the screen
+  };
+  const Case cases[] = {
+      {-100, -80, 8.0, -212, -192}, {560, 420, 6.0, 480, 340}, {300, -200, 15.0, 76, -424},
+      {-100, 200, 15.0, -324, -24},
+  };
+  for (const Case& c : cases) {
+    const int32_t size = static_cast<int32_t>(32 * c.s);
+    const int32_t x0 = std::max(c.left, 0), x1 = std::min(c.left + size, 640);
+    const int32_t y0 = std::max(c.top, 0), y1 = std::min(c.top + size, 480);
+    auto texel = [&](int32_t p, int32_t corner) {
+      return 64 + static_cast<int32_t>((p - corner + 0.5) / c.s);
+    };
+    CaptureFrames(false);
+    for (int frame = 0; frame < 2; ++frame) {
+      const long before = allocationCount;
+      BeginTestFrame();
+      DrawScaledSprite(64, 64, c.bx, c.by, c.s, kOpaque);
+      EndTestFrame();
+      if (frame == 1) {
+        EXPECT_EQ(allocationCount - before, 0) << c.bx << "," << c.by;
+      }
+    }
+    CaptureFrames(true);
+    BeginTestFrame();
+    DrawScaledSprite(64, 64, c.bx, c.by, c.s, kOpaque);
+    EndTestFrame();
+    const int32_t corners[][2] = {{x0, y0}, {x1 - 1, y0}, {x0, y1 - 1}, {x1 - 1, y1 - 1}};
+    for (const auto& p : corners) {
+      EXPECT_TRUE(ShowsTexel(p[0], p[1], texel(p[0], c.left), texel(p[1], c.top), 1))
+          << c.bx << "," << c.by;
+    }
+    // just past the part on the screen, the blue
+    const uint32_t beyond[] = {x1 < 640 ? CapturedPixel(x1, y0) : 0xFF0000FFu,
+                               y1 < 480 ? CapturedPixel(x0, y1) : 0xFF0000FFu,
+                               x0 > 0 ? CapturedPixel(x0 - 1, y0) : 0xFF0000FFu,
+                               y0 > 0 ? CapturedPixel(x0, y0 - 1) : 0xFF0000FFu};
+    for (uint32_t pixel : beyond) EXPECT_EQ(pixel, 0xFF0000FFu) << c.bx << "," << c.by;
+  }
 }
 
 TEST(Matrices, StandardRotationAndScaling) {

@@ -15,6 +15,7 @@
 #include "flow/scene.h"
 #include "flow/settings.h"
 #include "host/input.h"
+#include "host/input_devices.h"
 #include "host/window.h"
 #include "match/state.h"
 #include "platform/timer.h"
@@ -45,12 +46,7 @@ void Hold(const Pad& pad) {
   heldButton2 = pad.button2;
   heldButton4 = pad.button4;
   heldLeft = heldRight = heldButton3 = 0;
-  if (!heldUp) latchUp = 0;
-  if (!heldDown) latchDown = 0;
-  if (!heldButton1) latchButton1 = 0;
-  if (!heldButton2) latchButton2 = 0;
-  if (!heldButton4) latchButton4 = 0;
-  latchLeft = latchRight = latchButton3 = 0;
+  ReleaseLatches();
 }
 
 struct Entry {

@@ -3,7 +3,7 @@
 set -eu
 packages=(
   build-essential cmake pkg-config
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev
   libsdl2-dev libsdl2-ttf-dev libx11-dev
   libpng-dev libjpeg-dev zlib1g-dev
   libfontconfig-dev fonts-ipafont-gothic
