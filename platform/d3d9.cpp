@@ -377,11 +377,13 @@ static bool NoTransparentTexel(const IDirect3DTexture9* texture, const RECT& r) 
   return true;
 }
 
+bool RectangleInside(const IDirect3DTexture9* texture, const RECT& r) {
+  return r.left >= 0 && r.top >= 0 && r.right <= texture->width && r.bottom <= texture->height &&
+         r.left < r.right && r.top < r.bottom;
+}
+
 bool OpaqueRectangle(IDirect3DTexture9* texture, const RECT& r) {
-  if (r.left < 0 || r.top < 0 || r.right > texture->width || r.bottom > texture->height ||
-      r.right <= r.left || r.bottom <= r.top) {
-    return false;
-  }
+  if (!RectangleInside(texture, r)) return false;
   // A few probes only: in a full neighbourhood a rectangle stays blended,
   // which looks the same, rather than being looked at on every draw.
   constexpr int kProbes = 16;

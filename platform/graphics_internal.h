@@ -22,6 +22,9 @@ enum TextureUse : int32_t {
 // window's own pixel format, so that they go to it without conversion.
 SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use);
 
+// A source rectangle that is not empty and lies wholly inside the texture.
+bool RectangleInside(const IDirect3DTexture9* texture, const RECT& source);
+
 // True when the texture's source rectangle has no texel below full alpha;
 // worked out on a rectangle's first draw and kept with the texture.
 bool OpaqueRectangle(IDirect3DTexture9* texture, const RECT& source);

@@ -122,11 +122,7 @@ static void DrawPreparedCopy(IDirect3DDevice9* device, const IDirect3DTexture9* 
   static int columns[kLogicalWidth], rows[kLogicalHeight];
   const uint32_t alpha = colour >> 24;
   if (device->scaleTexture == nullptr || (blend && alpha == 0)) return;
-  if (source.left < 0 || source.top < 0 || source.right > texture->width ||
-      source.bottom > texture->height || source.right <= source.left ||
-      source.bottom <= source.top) {
-    return;
-  }
+  if (!RectangleInside(texture, source)) return;
   int x0, x1, y0, y1;
   if (!TexelsUnder(left, right, source.left, source.right - source.left, kLogicalWidth, &x0, &x1,
                    columns) ||
