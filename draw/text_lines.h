@@ -6,8 +6,8 @@
 
 constexpr D3DCOLOR kTextColour = 0xFF000000u;
 
-// A line that would run past the screen's right edge is drawn further left,
-// ending 8 px inside the screen, at its own top.
+// Both kinds of line: one that would run past the screen's right edge is
+// drawn further left, ending 8 px inside the screen, at its own top.
 
 // The line uncovered from the left at 640 px per unit of t, in the rectangle
 // from (left, top) to (left + 640 t, top + 32), clipped; a real left or top

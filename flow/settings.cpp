@@ -89,7 +89,8 @@ void LoadDataFiles() {
 
 // Writes the file whole beside the old one, puts it on the disk and only then in the
 // old one's place, and puts that rename on the disk too: a failed save, or a power cut
-// at any moment, leaves the last good file or the new one, whole. Nothing is reported.
+// at any moment, leaves the last good file or the one just written, whole. Nothing is
+// reported.
 static void WriteFileWhole(const char* path, const int32_t* bytes, int size) {
   char temporary[64];
   std::snprintf(temporary, sizeof temporary, "%s.new", path);
