@@ -114,6 +114,40 @@ TEST_F(AtlasFile, GroupShowsWholeAtItsMark) {
   EXPECT_GT(shown, 0) << "the last figure stands near the edge";
 }
 
+// The commentary balloon stands at (216, 392), 332 x 76, beside the reporter at
+// (548, 424), over the HUD's time label and its three time digits: every texel
+// of either balloon above those is opaque, so nothing of them peeks out.
+TEST_F(AtlasFile, CommentaryBalloonsHideTheTimeBelowThem) {
+  ASSERT_TRUE(decoded);
+  constexpr int kBalloonX = 548 - 332, kBalloonY = 424 - 32;
+  struct Covered {
+    const char* what;
+    int x, y, w, h;  // on the screen
+  };
+  const Covered covered[] = {
+      {"time label", 300, 424, 40, 16},
+      {"time digits", 296, 444, 3 * 16, 24},
+  };
+  const char* balloons[] = {"balloon.reporter", "balloon.mistress"};
+  for (const char* name : balloons) {
+    const AtlasCell* cell = FindCell(name);
+    ASSERT_NE(cell, nullptr) << name;
+    for (const Covered& c : covered) {
+      int shown = 0, firstX = -1, firstY = -1;
+      for (int y = c.y; y < c.y + c.h; ++y)
+        for (int x = c.x; x < c.x + c.w; ++x) {
+          const int ax = cell->x + x - kBalloonX, ay = cell->y + y - kBalloonY;
+          ASSERT_LT(x - kBalloonX, cell->w);
+          ASSERT_LT(y - kBalloonY, cell->h);
+          if (!atlas.Key(ax, ay) && atlas.Alpha(ax, ay) == 255) continue;
+          if (shown++ == 0) firstX = x, firstY = y;
+        }
+      EXPECT_EQ(shown, 0) << name << " over the " << c.what << ", first at (" << firstX << ", "
+                          << firstY << ")";
+    }
+  }
+}
+
 // Every ranking place ends in its outline where the ranking cuts it, as it
 // begins: the fixed rows and the best entries cut from the player's plates.
 TEST_F(AtlasFile, RankingPlacesAreClosedAtTheirCut) {

@@ -540,9 +540,10 @@ bool PaintLetteringCell(const AtlasCell& cell, Image& out) {
   else if (name == "balloon.right") Balloon(out, 328, 62, pal::offWhite, {{286, 56}, {318, 75}, {304, 52}});
   else if (name == "balloon.left") Balloon(out, 328, 62, Rgb(255, 240, 246), {{42, 56}, {10, 75}, {24, 52}});
   // The commentary balloons point right, at the booth: the reporter sits in its left
-  // half, the mistress in its right half, lower down.
-  else if (name == "balloon.reporter") Balloon(out, 320, 70, pal::offWhite, {{312, 26}, {331, 44}, {312, 42}});
-  else if (name == "balloon.mistress") Balloon(out, 320, 70, Rgb(255, 236, 244), {{300, 58}, {331, 75}, {314, 44}});
+  // half, the mistress in its right half, lower down. Their bodies reach the cell's
+  // last row, as they stand over the time digits: nothing of these shows below them.
+  else if (name == "balloon.reporter") Balloon(out, 320, 75, pal::offWhite, {{312, 26}, {331, 44}, {312, 42}});
+  else if (name == "balloon.mistress") Balloon(out, 320, 75, Rgb(255, 236, 244), {{312, 44}, {331, 66}, {312, 60}});
   else if (name == "banner.intro") {
     Ribbon(out, Rgb(60, 90, 170));
     BannerText(out, "MATCH", goldTop, goldBottom);
