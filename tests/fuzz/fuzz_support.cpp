@@ -12,6 +12,9 @@ std::vector<std::string>& Scratch() {
   return folders;
 }
 
+// A store to it is never left out, so neither is the work that made the value.
+volatile int64_t keptValue = 0;
+
 void RemoveScratch() {
   std::error_code ignored;
   for (const std::string& folder : Scratch()) std::filesystem::remove_all(folder, ignored);
@@ -24,6 +27,8 @@ void Expect(bool holds, const char* what) {
   std::fprintf(stderr, "fuzz finding: %s\n", what);
   std::abort();
 }
+
+void KeepValue(int64_t value) { keptValue = value; }
 
 std::string ScratchFolder(const char* name) {
   for (const char* root : {"/dev/shm", "/tmp"}) {

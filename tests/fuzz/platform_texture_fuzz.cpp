@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint32_t all = 0;
   const int64_t count = static_cast<int64_t>(texture->width) * texture->height;
   for (int64_t i = 0; i < count; ++i) all |= texture->texels[i];
-  static volatile int64_t kept;
-  kept = all;
+  KeepValue(all);
   texture->Release();
   return 0;
 }

@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every sample is read, so one outside the buffer shows under the sanitizer.
   int64_t sum = 0;
   for (int64_t i = 0; i < 2 * static_cast<int64_t>(sound.count); ++i) sum += sound.frames[i];
-  static volatile int64_t kept;
-  kept = sum;
+  KeepValue(sum);
   FreeWaveSound(&sound);
   return 0;
 }
