@@ -2,37 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <vector>
-
-namespace {
-
-std::vector<std::string>& Scratch() {
-  static std::vector<std::string> folders;
-  return folders;
-}
-
-void RemoveScratch() {
-  std::error_code ignored;
-  for (const std::string& folder : Scratch()) std::filesystem::remove_all(folder, ignored);
-}
-
-}  // namespace
 
 void Expect(bool holds, const char* what) {
   if (holds) return;
   std::fprintf(stderr, "fuzz finding: %s\n", what);
   std::abort();
-}
-
-std::string ScratchFolder(const char* name) {
-  for (const char* root : {"/dev/shm", "/tmp"}) {
-    std::string path = std::string(root) + "/" + name + "_XXXXXX";
-    if (mkdtemp(&path[0]) == nullptr) continue;
-    if (Scratch().empty()) std::atexit(RemoveScratch);
-    Scratch().push_back(path);
-    return path;
-  }
-  Expect(false, "no scratch folder can be made");
-  return "";
 }
