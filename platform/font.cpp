@@ -33,10 +33,22 @@ static TTF_Font* Face(ID3DXFont* font) { return static_cast<TTF_Font*>(font->fac
 static const char kPreferredFace[] = "IPAPGothic";
 static const char kFacePackage[] = "fonts-ipafont-gothic";
 
+// Without any face the font cannot be made and the game does not start; the
+// player is told first which package brings one.
+static void TellNoFace() {
+  static bool told = false;
+  if (told) return;
+  told = true;
+  std::fprintf(stderr, "No usable font found at all; the game cannot start without one. "
+                       "Install the Debian package %s.\n", kFacePackage);
+}
+
 // The file of the face that fontconfig picks for the name and character set:
 // the family asked for where it is installed, else the nearest face that
 // still covers the character set's language. Where none covers Japanese the
-// game goes on with what fontconfig gives, and says so once.
+// game goes on with what fontconfig gives, and says so once. Fontconfig only
+// finds the file: it is let go again before the face is opened, so the next
+// font made reads the font configuration afresh.
 static bool FindFace(const char* faceName, DWORD charset, char* path) {
   if (!FcInit()) return false;
   const bool named = faceName != nullptr && faceName[0] != '\0';
@@ -69,6 +81,7 @@ static bool FindFace(const char* faceName, DWORD charset, char* path) {
   }
   if (match != nullptr) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
+  FcFini();
   return found;
 }
 
@@ -105,7 +118,10 @@ HRESULT D3DXCreateFontA(IDirect3DDevice9* device, int32_t height, UINT, UINT, UI
   if (platformFaults.createFont) return D3DXERR_NOFONTFACE;
   if (height < 0) height = -height;
   char path[kFacePathBytes];
-  if (!FindFace(faceName, charset, path)) return D3DXERR_NOFONTFACE;
+  if (!FindFace(faceName, charset, path)) {
+    TellNoFace();
+    return D3DXERR_NOFONTFACE;
+  }
   iconv_t converter = iconv_open("WCHAR_T", charset == SHIFTJIS_CHARSET ? "CP932" : "CP1252");
   if (converter == reinterpret_cast<iconv_t>(-1)) return D3DXERR_NOFONTFACE;
   if (TTF_Init() < 0) {
@@ -114,6 +130,7 @@ HRESULT D3DXCreateFontA(IDirect3DDevice9* device, int32_t height, UINT, UINT, UI
   }
   TTF_Font* face = OpenFitting(path, height);
   if (face == nullptr) {
+    TellNoFace();
     TTF_Quit();
     iconv_close(converter);
     return D3DXERR_NOFONTFACE;
@@ -151,7 +168,6 @@ uint32_t ID3DXFont::Release() {
     delete glyphs;
     TTF_CloseFont(Face(this));
     TTF_Quit();
-    FcFini();  // fontconfig only finds faces; a later font starts it anew
     iconv_close(static_cast<iconv_t>(converter));
     device->Release();
     delete this;

@@ -1,8 +1,10 @@
 #include "platform/mixer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fluidsynth.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -81,6 +83,7 @@ const char* const soundFontPlaces[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "/usr/share/soundfonts/default.sf2",
 };
+constexpr int32_t kSoundFontPlaceCount = sizeof soundFontPlaces / sizeof soundFontPlaces[0];
 
 MixerSound sounds[kMixerSounds];
 Ring<Command, 256> commands;
@@ -100,7 +103,12 @@ int traceCount = 0;
 
 bool isOpen = false;
 bool offline = false;
-const char* soundFontOverride = nullptr;
+// The places looked at, best first: the usual ones unless a test gives its own.
+const char* const* soundFontList = soundFontPlaces;
+int32_t soundFontCount = kSoundFontPlaceCount;
+const char* soundFontOnly[1] = {nullptr};
+// Every place was tried since the mixer opened and none gave instruments.
+bool soundFontsTried = false;
 SDL_AudioDeviceID device = 0;
 DeviceOwner deviceOwner = NoDevice;
 
@@ -272,27 +280,52 @@ bool FileExists(const char* path) {
   return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-const char* FindSoundFont() {
-  if (soundFontOverride != nullptr) return FileExists(soundFontOverride) ? soundFontOverride : nullptr;
-  for (const char* place : soundFontPlaces) {
-    if (FileExists(place)) return place;
-  }
-  return nullptr;
-}
-
-// Without a soundfont the game goes on with silent musics, and says so once.
+// Without a usable soundfont the game goes on with silent musics, and says so once.
 bool toldNoSoundFont = false;
 void TellNoSoundFont() {
   if (toldNoSoundFont) return;
   toldNoSoundFont = true;
-  std::fprintf(stderr, "No General MIDI soundfont found; the music will not play. "
+  std::fprintf(stderr, "No usable General MIDI soundfont found; the music will not play. "
                        "Install the Debian package timgm6mb-soundfont.\n");
 }
 
+// The synthesizer's own reports stay off the player's terminal, its errors too:
+// a soundfont it cannot load is told by TellNoSoundFont alone.
 void QuietSynthLog() {
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-  fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
+    fluid_set_log_function(level, nullptr, nullptr);
+  }
+}
+
+// A damaged soundfont also passes through the synthesizer's other loaders, whose
+// library warns on standard error past the synthesizer's log functions; standard
+// error goes nowhere while a soundfont loads.
+bool LoadSoundFontQuietly(fluid_synth_t* into, const char* path) {
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const bool muted = kept >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+  const bool loaded = fluid_synth_sfload(into, path, 1) != FLUID_FAILED;
+  std::fflush(stderr);
+  if (muted) dup2(kept, STDERR_FILENO);
+  if (nowhere >= 0) close(nowhere);
+  if (kept >= 0) close(kept);
+  return loaded;
+}
+
+// A synthesizer with the first soundfont of the places that loads; nullptr
+// when none does. A file the synthesizer cannot load counts as missing.
+fluid_synth_t* SynthWithSoundFont(fluid_settings_t* settings) {
+  fluid_synth_t* made = nullptr;
+  for (int32_t i = 0; i < soundFontCount; ++i) {
+    const char* place = soundFontList[i];
+    if (place == nullptr || !FileExists(place)) continue;
+    if (made == nullptr) made = new_fluid_synth(settings);
+    if (made == nullptr) return nullptr;
+    if (LoadSoundFontQuietly(made, place)) return made;
+  }
+  if (made != nullptr) delete_fluid_synth(made);
+  return nullptr;
 }
 
 }  // namespace
@@ -318,6 +351,7 @@ void CloseMixer() {
   if (synthSettings != nullptr) delete_fluid_settings(synthSettings);
   synth = nullptr;
   synthSettings = nullptr;
+  soundFontsTried = false;
   isOpen = false;
 }
 
@@ -360,21 +394,19 @@ void FreeMixerSound(int32_t sound) {
 bool LoadInstruments() {
   if (!isOpen) return false;
   if (synth != nullptr) return true;
-  const char* font = FindSoundFont();
-  if (font == nullptr) {
-    TellNoSoundFont();
-    return false;
-  }
+  // Both musics ask; the places are tried once for them.
+  if (soundFontsTried) return false;
+  soundFontsTried = true;
   QuietSynthLog();
   fluid_settings_t* settings = new_fluid_settings();
   if (settings == nullptr) return false;
   fluid_settings_setnum(settings, "synth.sample-rate", kMixRate);
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
-  fluid_synth_t* made = new_fluid_synth(settings);
-  if (made == nullptr || fluid_synth_sfload(made, font, 1) == FLUID_FAILED) {
-    if (made != nullptr) delete_fluid_synth(made);
+  fluid_synth_t* made = SynthWithSoundFont(settings);
+  if (made == nullptr) {
     delete_fluid_settings(settings);
+    TellNoSoundFont();
     return false;
   }
   LockOutput();
@@ -437,9 +469,17 @@ void RenderMix(int16_t* out, int32_t frames) {
 // ---- For tests ----------------------------------------------------------------
 
 void SetOfflineMixing(bool on) { offline = on; }
+void SetSoundFontPlaces(const char* const* places, int32_t count) {
+  soundFontList = places != nullptr ? places : soundFontPlaces;
+  soundFontCount = places != nullptr ? count : kSoundFontPlaceCount;
+  // Other places: they are tried, and a missing font there told, afresh.
+  soundFontsTried = false;
+  toldNoSoundFont = false;
+}
+
 void SetSoundFontPath(const char* path) {
-  soundFontOverride = path;
-  toldNoSoundFont = false;  // another place: a missing font there is told afresh
+  soundFontOnly[0] = path;
+  SetSoundFontPlaces(path != nullptr ? soundFontOnly : nullptr, 1);
 }
 
 int MixerTraceCount() { return traceCount < kMixerTraceLength ? traceCount : kMixerTraceLength; }

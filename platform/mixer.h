@@ -30,9 +30,11 @@ bool MixerIsOpen();
 int32_t AddMidiSound(const MidiSong& song);
 int32_t AddWaveSound(const WaveSound& wave);
 void FreeMixerSound(int32_t sound);
-// Loads the soundfont for the musics once the mixer is open; false without one, and
-// the musics then run silently: a missing soundfont is told once on standard error,
-// naming the package that brings one.
+// Loads the soundfont for the musics once the mixer is open, from the first of its
+// places whose file the synthesizer can load; false without one, and the musics
+// then run silently: a missing or unloadable soundfont is told once on standard
+// error, in one line naming the package that brings one, and nothing of the
+// synthesizer's own reports reaches standard error.
 bool LoadInstruments();
 
 // Requests from the main thread; false when the request queue is full. Without an open
@@ -51,8 +53,11 @@ void RenderMix(int16_t* out, int32_t frames);
 // ---- For tests; the views are only meaningful with offline mixing --------------
 
 void SetOfflineMixing(bool offline);
-// The soundfont to use in place of the usual places; nullptr: the usual places.
-// A missing soundfont is told afresh after each change.
+// The soundfont places to try in place of the usual ones, best first (the caller
+// keeps the list); nullptr: the usual places. After each change the places are
+// tried, and a missing soundfont told, afresh.
+void SetSoundFontPlaces(const char* const* places, int32_t count);
+// One soundfont in place of the usual places; nullptr: the usual places.
 void SetSoundFontPath(const char* path);
 
 // Every channel message given to the synthesizer, while offline.

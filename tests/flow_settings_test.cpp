@@ -10,6 +10,7 @@
 
 #include "flow/settings.h"
 #include "platform/faults.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -44,15 +45,11 @@ bool Exists(const char* path) {
 class Settings : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(getcwd(old_, sizeof old_), nullptr);
-    ASSERT_NE(mkdtemp(dir_), nullptr);
-    ASSERT_EQ(chdir(dir_), 0);
-    ASSERT_EQ(mkdir("game", 0755), 0);
+    ASSERT_TRUE(folder_.Enter());
     Scramble();
   }
   void TearDown() override {
-    ASSERT_EQ(chdir(old_), 0);
-    std::system((std::string("chmod -R u+w ") + dir_ + "; rm -rf " + dir_).c_str());
+    folder_.Leave();
     ResetToDefaults();
   }
 
@@ -83,8 +80,7 @@ class Settings : public ::testing::Test {
     }
   }
 
-  char old_[4096];
-  char dir_[32] = "/tmp/flow_settings_XXXXXX";
+  ScratchFolder folder_;
 };
 
 TEST_F(Settings, NoFilesGiveTheDefaultsAndTheFirstSaveWritesAllThree) {

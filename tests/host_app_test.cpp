@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "flow/clock.h"
 #include "flow/scene.h"
@@ -285,6 +287,35 @@ TEST_F(StartFailure, ShowsOneMessageAndEndsWithoutTheGame) {
     ShutdownApp(Instance());
     ClearMessageQueue();
   }
+}
+
+// With no font at all the font cannot be made, so the graphics set-up fails as
+// with any other missing piece; the line naming the package that brings a
+// font comes first, then the failure message.
+TEST_F(StartFailure, WithoutAnyFontThePackageIsNamedBeforeTheMessage) {
+  const std::string config = folder.path() + "/fonts.conf";
+  std::FILE* f = std::fopen(config.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", f);
+  std::fclose(f);
+  const char* before = std::getenv("FONTCONFIG_FILE");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("FONTCONFIG_FILE", config.c_str(), 1);
+  testing::internal::CaptureStderr();
+  const int exitCode = Run(1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  if (before != nullptr) setenv("FONTCONFIG_FILE", kept.c_str(), 1);
+  else unsetenv("FONTCONFIG_FILE");
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(runLog.frames, 0);
+  EXPECT_EQ(textFont, nullptr);
+  EXPECT_STREQ(messageBoxRecord.text, "DirectX Graphicsの初期化を失敗しました(´･ω･`)");
+  const size_t named = said.find("fonts-ipafont-gothic");
+  const size_t failed = said.find("DirectX Graphics");
+  ASSERT_NE(named, std::string::npos) << said;
+  ASSERT_NE(failed, std::string::npos) << said;
+  EXPECT_LT(named, failed) << said;
+  EXPECT_EQ(said.rfind('\n', named), std::string::npos) << "the package's line comes first: " << said;
 }
 
 }  // namespace

@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "flow/clock.h"
 #include "flow/commentary.h"
@@ -18,6 +13,7 @@
 #include "match/rules.h"
 #include "match/state.h"
 #include "tests/support/match_arena.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -284,12 +280,8 @@ TEST_F(MatchPhases, ClearFindsItsTargetWhenTheBannerIsAlreadyFull) {
 }
 
 TEST_F(MatchPhases, LastMatchEndsTheRunByMode) {
-  char dir[] = "/tmp/match_phases_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  char old[4096];
-  ASSERT_NE(getcwd(old, sizeof old), nullptr);
-  ASSERT_EQ(chdir(dir), 0);
-  ASSERT_EQ(mkdir("game", 0755), 0);
+  ScratchFolder folder;
+  ASSERT_TRUE(folder.Enter());
 
   struct Case {
     int32_t mode;
@@ -339,8 +331,7 @@ TEST_F(MatchPhases, LastMatchEndsTheRunByMode) {
   }
   bestScores[0] = bestScores[1] = 0;
   clearedFlags[0] = clearedFlags[1] = 0;
-  ASSERT_EQ(chdir(old), 0);
-  std::system((std::string("rm -rf ") + dir).c_str());
+  folder.Leave();
 }
 
 // ---- Lost sequence -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/midi_file.h"
 #include "platform/mixer.h"
 #include "platform/mixer_wave.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -536,6 +538,61 @@ TEST_F(OfflineMixer, MissingSoundFontIsToldOnceNamingItsPackage) {
   EXPECT_NE(told.find("timgm6mb-soundfont"), std::string::npos) << told;
   EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
   EXPECT_EQ(told.back(), '\n');
+}
+
+// A soundfont that the synthesizer cannot load counts as missing: the next place
+// is tried, and where none loads the player reads the one line and nothing of the
+// synthesizer's own.
+TEST_F(OfflineMixer, UnloadableSoundFontGivesWayToTheNextPlace) {
+  const char kInstalled[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  const bool installed = access(kInstalled, R_OK) == 0;
+  const std::string folder = TemporaryFolder();
+  auto riff = [](uint32_t size, size_t body) {
+    Bytes b = {'R', 'I', 'F', 'F'};
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(size >> (8 * i)));
+    for (char c : std::string("sfbkLIST")) b.push_back(static_cast<uint8_t>(c));
+    for (size_t i = 0; i < body; ++i) b.push_back(static_cast<uint8_t>(i * 37 + 11));
+    return b;
+  };
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"empty", {}},
+      {"truncated", riff(6000000, 500)},   // its header promises far more
+      {"damaged", riff(4 + 4 + 4000, 4000)},  // the right length, no chunks in it
+      {"garbage", Bytes(4096, 0xA5)},
+  };
+  for (const Case& c : cases) {
+    const std::string path = folder + "/" + c.name + ".sf2";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    if (!c.bytes.empty()) std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+    std::fclose(f);
+    for (bool goodAfter : {false, true}) {
+      if (goodAfter && !installed) continue;
+      SCOPED_TRACE(std::string(c.name) + (goodAfter ? ", a good one after" : ", none after"));
+      const char* places[] = {path.c_str(), "/nonexistent/none.sf2",
+                              goodAfter ? kInstalled : "/nonexistent/other.sf2"};
+      CloseMixer();
+      SetSoundFontPlaces(places, 3);
+      OpenMixer();
+      testing::internal::CaptureStderr();
+      const bool loaded = LoadInstruments();
+      const std::string told = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(loaded, goodAfter);
+      EXPECT_EQ(MixerHasInstruments(), goodAfter);
+      if (goodAfter) {
+        EXPECT_EQ(told, "");
+      } else {
+        EXPECT_EQ(told.rfind("No usable General MIDI soundfont found", 0), 0u) << told;
+        EXPECT_NE(told.find("timgm6mb-soundfont"), std::string::npos) << told;
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+      }
+    }
+  }
+  if (!installed) GTEST_SKIP() << "no " << kInstalled << " to follow the broken ones";
 }
 
 class HeardMixer : public OfflineMixer {

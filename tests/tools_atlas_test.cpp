@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/atlas_cells.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/data_files.h"
 
 namespace {
@@ -236,7 +237,7 @@ TEST(AtlasTable, KeyGlyphsShowTheirKeys) {
 }
 
 TEST(AtlasGenerator, WritesTheSameBytesEveryTime) {
-  std::string dir = FreshTempDir("atlas");
+  std::string dir = TemporaryFolder();
   ASSERT_FALSE(dir.empty());
   ASSERT_TRUE(RunGenerator(GEN_ATLAS_EXE, {dir + "/a.png"}));
   ASSERT_TRUE(RunGenerator(GEN_ATLAS_EXE, {dir + "/b.png"}));
@@ -244,7 +245,6 @@ TEST(AtlasGenerator, WritesTheSameBytesEveryTime) {
   EXPECT_FALSE(a.empty());
   EXPECT_TRUE(a == b);
   EXPECT_TRUE(a == ReadWholeFile(GameDataDir() + "/bitmap.png")) << "the build's atlas differs from a fresh one";
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "tests/support/scratch_folder.h"
 #include "tools/data_files.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST(MusicFiles, LoopsJoinOnAPhraseStart) {
 }
 
 TEST(MusicGenerator, WritesTheSameBytesEveryTime) {
-  std::string one = FreshTempDir("music"), two = FreshTempDir("music");
+  std::string one = TemporaryFolder(), two = TemporaryFolder();
   ASSERT_TRUE(RunGenerator(GEN_MUSIC_EXE, {one}));
   ASSERT_TRUE(RunGenerator(GEN_MUSIC_EXE, {two}));
   for (const Case& c : musics) {
@@ -132,8 +133,6 @@ TEST(MusicGenerator, WritesTheSameBytesEveryTime) {
     EXPECT_FALSE(a.empty());
     EXPECT_TRUE(a == ReadWholeFile(two + "/" + c.file)) << c.file;
   }
-  std::filesystem::remove_all(one);
-  std::filesystem::remove_all(two);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/scratch_folder.h"
 #include "tools/data_files.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_F(SoundFiles, NoTwoEffectsAreAlike) {
 }
 
 TEST(SoundGenerator, WritesTheSameBytesEveryTime) {
-  std::string one = FreshTempDir("sounds"), two = FreshTempDir("sounds");
+  std::string one = TemporaryFolder(), two = TemporaryFolder();
   ASSERT_TRUE(RunGenerator(GEN_SOUNDS_EXE, {one}));
   ASSERT_TRUE(RunGenerator(GEN_SOUNDS_EXE, {two}));
   for (int slot = 2; slot <= 11; ++slot) {
@@ -137,8 +138,6 @@ TEST(SoundGenerator, WritesTheSameBytesEveryTime) {
     EXPECT_FALSE(a.empty());
     EXPECT_TRUE(a == ReadWholeFile(two + "/" + WaveName(slot))) << WaveName(slot);
   }
-  std::filesystem::remove_all(one);
-  std::filesystem::remove_all(two);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Small file helpers for the data generators and their tests: reading and writing a
-// file whole, a fresh temporary folder, and running a generator into a folder.
+// file whole, and running a generator into a folder.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -30,14 +29,6 @@ inline std::string GameDataDir() {
 #else
   return dir ? dir : "game";
 #endif
-}
-
-inline std::string FreshTempDir(const std::string& tag) {
-  std::string base = (std::filesystem::temp_directory_path() / ("gen_" + tag + "_XXXXXX")).string();
-  std::vector<char> buf(base.begin(), base.end());
-  buf.push_back('\0');
-  const char* made = mkdtemp(buf.data());
-  return made ? std::string(made) : std::string();
 }
 
 // Runs a generator with its arguments; true when it exits with 0.

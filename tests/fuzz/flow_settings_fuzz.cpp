@@ -12,6 +12,7 @@
 #include "flow/settings.h"
 #include "host/input_devices.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void Scramble() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static const std::string folder = ScratchFolder("settings_fuzz");
+  static const std::string folder = TemporaryFolder();
   Expect(chdir(folder.c_str()) == 0, "scratch folder cannot be entered");
   Expect(mkdir("game", 0755) == 0, "game folder cannot be made");
   return 0;

@@ -16,6 +16,7 @@
 #include "flow/settings.h"
 #include "platform/offscreen.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/jpeg_file.h"
 
 namespace {
@@ -62,7 +63,7 @@ void SettingsSeeds(const std::string& seeds) {
   const std::string folder = Folder(seeds, "flow_settings_fuzz");
   char here[4096];
   Expect(getcwd(here, sizeof here) != nullptr, "no working folder");
-  const std::string scratch = ScratchFolder("fuzz_seeds");
+  const std::string scratch = TemporaryFolder();
   Expect(chdir(scratch.c_str()) == 0 && mkdir("game", 0755) == 0, "no scratch game folder");
   SettingsSeed(folder, "defaults");
   fullscreenSetting = 1;

@@ -8,6 +8,7 @@
 #include "platform/d3dx9.h"
 #include "platform/offscreen.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::string picturePath;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   UseOffscreenVideo();
-  const std::string folder = ScratchFolder("texture_fuzz");
+  const std::string folder = TemporaryFolder();
   const std::string atlas = folder + "/atlas.png";
   Expect(SUCCEEDED(WriteStandInAtlas(atlas.c_str())), "stand-in atlas cannot be written");
   static OffscreenGraphics graphics{};

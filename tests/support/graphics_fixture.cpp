@@ -38,12 +38,6 @@ bool TestAtlasPosition(uint32_t pixel, int32_t* x, int32_t* y) {
   return ::testing::AssertionSuccess();
 }
 
-std::string TemporaryFolder() {
-  char name[] = "/tmp/graphics_test_XXXXXX";
-  const char* made = mkdtemp(name);
-  return made != nullptr ? std::string(made) : std::string("/tmp");
-}
-
 const std::string& TestAtlasPath() {
   static std::string path;
   if (path.empty()) {

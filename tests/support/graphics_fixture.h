@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/offscreen.h"
+#include "tests/support/scratch_folder.h"
 
 // The test atlas: every texel's colour names its own position, except the
 // white corner square from (kWhiteCorner, kWhiteCorner) to the far corner.
@@ -21,9 +22,8 @@ bool TestAtlasPosition(uint32_t pixel, int32_t* x, int32_t* y);
 ::testing::AssertionResult ShowsTexel(int32_t sx, int32_t sy, int32_t ax, int32_t ay,
                                       int32_t tolerance = 0);
 
-// A fresh temporary folder per call, for files a test writes.
-std::string TemporaryFolder();
-// The path of the test atlas file, written on first use.
+// The path of the test atlas file, written on first use into a scratch
+// folder that goes when the program exits.
 const std::string& TestAtlasPath();
 
 class GraphicsTest : public ::testing::Test {
