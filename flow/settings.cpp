@@ -32,9 +32,10 @@ constexpr int32_t kBestScoreLimit = 65535;
 // its default.
 
 // Reads up to `size` bytes; returns how many there were. A longer file is
-// read no further, a missing one gives none.
+// read no further; a missing one, or a pipe, a device or a folder in its
+// place, gives none.
 static int ReadBytes(const char* path, int32_t* bytes, int size) {
-  FILE* file = std::fopen(path, "rb");
+  std::FILE* file = OpenRegularFile(path);
   if (file == nullptr) return 0;
   int count = 0;
   while (count < size) {

@@ -1,7 +1,13 @@
-// Putting written files on the disk, so a power cut cannot leave a renamed file
-// that was never written out.
+// Reading the game's files without waiting on what is not a file, and writing
+// a file whole so that a power cut cannot leave one half written.
 #pragma once
+#include <cstddef>
 #include <cstdio>
+
+// Opens `path` for reading in binary when it is a regular file, or a link to
+// one; null when it is missing, unreadable, or something else (a pipe, a
+// device, a folder), which is never waited on.
+std::FILE* OpenRegularFile(const char* path);
 
 // Flushes the stream and has the system write the file's contents to the disk;
 // false when either fails. The stream stays open.

@@ -27,6 +27,7 @@
 #include "match/round.h"
 #include "match/state.h"
 #include "platform/graphics_record.h"
+#include "platform/files.h"
 #include "platform/offscreen.h"
 #include "platform/timer.h"
 
@@ -115,7 +116,7 @@ std::string WriteStandIn() {
 }
 
 bool FileExists(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
+  std::FILE* f = OpenRegularFile(path);
   if (f == nullptr) return false;
   std::fclose(f);
   return true;
