@@ -88,26 +88,14 @@ void LoadDataFiles() {
   LoadSave();
 }
 
-// Writes the file whole beside the old one, puts it on the disk and only then in the
-// old one's place, and puts that rename on the disk too: a failed save, or a power cut
-// at any moment, leaves the last good file or the one just written, whole. Nothing is
-// reported.
+// Puts the bytes whole in the file's place, so that a failed save, or a power cut at
+// any moment, leaves the last good file or the one just written. A file the player
+// has made read-only is left as it is, one kept as a link is written where the link
+// leads. Nothing is reported.
 static void WriteFileWhole(const char* path, const int32_t* bytes, int size) {
-  char temporary[64];
-  std::snprintf(temporary, sizeof temporary, "%s.new", path);
-  FILE* file = std::fopen(temporary, "wb");
-  if (file == nullptr) return;
-  bool written = true;
-  for (int i = 0; i < size; ++i) {
-    if (std::fputc(bytes[i] & 0xFF, file) == EOF) written = false;
-  }
-  if (!FlushFile(file)) written = false;
-  if (std::fclose(file) != 0) written = false;
-  if (!written || std::rename(temporary, path) != 0) {
-    std::remove(temporary);
-    return;
-  }
-  FlushFolderOf(path);
+  unsigned char low[kLargestFile];
+  for (int i = 0; i < size; ++i) low[i] = static_cast<unsigned char>(bytes[i] & 0xFF);
+  ReplaceFileWhole(path, low, static_cast<size_t>(size));
 }
 
 static int32_t StoredBest(int32_t best) {

@@ -9,6 +9,15 @@
 // device, a folder), which is never waited on.
 std::FILE* OpenRegularFile(const char* path);
 
+// Puts `size` bytes in the place of the file at `path`, as a player who keeps
+// the file would have it: where `path` is a link, the file it leads to is
+// replaced; an existing file that may not be written, or that is not a regular
+// file, is left as it is. The new file is written beside the old one, put on the
+// disk, renamed over it with the old file's mode and owner, and the rename put on
+// the disk too. False when nothing was replaced; a failed write leaves no
+// temporary file behind.
+bool ReplaceFileWhole(const char* path, const unsigned char* bytes, size_t size);
+
 // Flushes the stream and has the system write the file's contents to the disk;
 // false when either fails. The stream stays open.
 bool FlushFile(std::FILE* file);

@@ -340,4 +340,102 @@ TEST_F(Settings, FlushFailuresKeepWholeFilesAndStaySilent) {
   }
 }
 
+// The files as the player keeps them. A file the game may not write (made
+// read-only, or unreadable too, by its owner) is left as it is; the check that
+// says so is failed by hand, as permissions do not hold for root. A file kept as
+// a link is written where the link leads, the link and the mode of its file kept.
+// A pipe, a folder or a device in a file's place reads as a missing file and is
+// never waited on nor written.
+TEST_F(Settings, SavesLeaveAlonePlacesTheGameMayNotWriteAndFollowLinks) {
+  // A pipe waited on would hang the test; this ends it instead.
+  alarm(30);
+  enum Kind { ReadOnly, Unreadable, Link, Pipe, Folder, Device };
+  struct Case {
+    const char* what;
+    Kind kind;
+    const char* path;
+    bool loads;   // the stored bytes are loaded, else the defaults
+    bool saved;   // the save reaches the place, else it stays as it was
+  };
+  const bool root = geteuid() == 0;
+  const Case cases[] = {
+      {"read-only save", ReadOnly, "game/data_save.dat", true, false},
+      {"unreadable save", Unreadable, "game/data_save.dat", root, false},
+      {"save kept as a link", Link, "game/data_save.dat", true, true},
+      {"window setting kept as a link", Link, "game/data_window.dat", true, true},
+      {"pipe for the window setting", Pipe, "game/data_window.dat", false, false},
+      {"pipe for the configuration", Pipe, "game/data_config.dat", false, false},
+      {"pipe for the save", Pipe, "game/data_save.dat", false, false},
+      {"folder for the save", Folder, "game/data_save.dat", false, false},
+      {"configuration linked to a device", Device, "game/data_config.dat", false, false},
+  };
+  const std::string window = "game/data_window.dat", config = "game/data_config.dat";
+  const std::string save = "game/data_save.dat";
+  for (const Case& c : cases) {
+    const std::string path = c.path;
+    const Bytes stored = path == window ? Bytes{1}
+                         : path == config ? Bytes{3, 2, 1, 0, 30, 32, 17, 31, 2, 3, 4, 5}
+                                          : Bytes{1, 3, 232, 0, 156, 64};
+    // Where the bytes lie: beside game/ for a link.
+    const std::string place = c.kind == Link ? "kept" + path.substr(4) : path;
+    ASSERT_EQ(mkdir("kept", 0755), 0);
+    switch (c.kind) {
+      case ReadOnly:
+      case Unreadable:
+        WriteFile(c.path, stored);
+        ASSERT_EQ(chmod(c.path, c.kind == ReadOnly ? 0444 : 0), 0);
+        platformFaults.mayNotWrite = true;
+        break;
+      case Link:
+        WriteFile(place.c_str(), stored);
+        ASSERT_EQ(chmod(place.c_str(), 0640), 0);
+        ASSERT_EQ(symlink(("../" + place).c_str(), c.path), 0);
+        break;
+      case Pipe:
+        ASSERT_EQ(mkfifo(c.path, 0644), 0);
+        break;
+      case Folder:
+        ASSERT_EQ(mkdir(c.path, 0755), 0);
+        break;
+      case Device:
+        ASSERT_EQ(symlink("/dev/zero", c.path), 0);
+        break;
+    }
+    struct stat before;
+    ASSERT_EQ(lstat(place.c_str(), &before), 0);
+
+    Scramble();
+    LoadDataFiles();
+    const bool fromFile = path == window ? fullscreenSetting == 1
+                          : path == config ? padConfig[0] == 3 && keyConfig[7] == 5
+                                           : bestScores[1] == 40000 && clearedFlags[0] == 1;
+    EXPECT_EQ(fromFile, c.loads) << c.what;
+
+    fullscreenSetting = 0;
+    padConfig[0] = 7;
+    bestScores[1] = 2;
+    SaveDataFiles();
+    platformFaults.mayNotWrite = false;
+
+    struct stat after;
+    ASSERT_EQ(lstat(place.c_str(), &after), 0) << c.what;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+    if (S_ISREG(after.st_mode)) {
+      const Bytes now = ReadFile(place.c_str());
+      EXPECT_EQ(now != stored, c.saved) << c.what;
+    }
+    if (c.kind == Link) {
+      char link[64] = {};
+      ASSERT_GT(readlink(c.path, link, sizeof link - 1), 0) << c.what;
+      EXPECT_EQ(link, "../" + place) << c.what;
+    }
+    for (const std::string& name : {window, config, save}) {
+      EXPECT_FALSE(Exists((name + ".new").c_str())) << c.what;
+      EXPECT_FALSE(Exists(("kept" + name.substr(4) + ".new").c_str())) << c.what;
+    }
+    ASSERT_EQ(std::system("chmod -R u+rw game kept; rm -rf game kept; mkdir game"), 0);
+  }
+  alarm(0);
+}
+
 }  // namespace
