@@ -22,6 +22,8 @@ static const char kWindowFile[] = "game/data_window.dat";
 static const char kConfigFile[] = "game/data_config.dat";
 static const char kSaveFile[] = "game/data_save.dat";
 
+constexpr int kPadCount = 4;
+constexpr int kKeyCount = 8;
 constexpr int kWindowSize = 1;
 constexpr int kConfigSize = 12;
 constexpr int kSaveSize = 6;
@@ -57,18 +59,41 @@ static void LoadWindow() {
   fullscreenAtStart = fullscreenSetting;
 }
 
+// Whether two entries of the set hold the same input.
+static bool InputTwice(const int32_t* set, int size) {
+  for (int i = 0; i < size; ++i) {
+    for (int j = i + 1; j < size; ++j) {
+      if (set[i] == set[j]) return true;
+    }
+  }
+  return false;
+}
+
+// Takes a device's set from the file's bytes. An entry the file lacks, or gives an
+// input the device cannot have, takes its default. A set so mended that holds one
+// input twice would have one press do two things: it takes its defaults whole,
+// which are all different. A set read whole from usable bytes is the player's own
+// and stays as it is.
+static void LoadInputSet(const int32_t* bytes, int count, bool (*usable)(int32_t),
+                         const int32_t* defaults, int32_t* set, int size) {
+  bool mended = false;
+  for (int i = 0; i < size; ++i) {
+    bool kept = i < count && usable(bytes[i]);
+    set[i] = kept ? bytes[i] : defaults[i];
+    if (!kept) mended = true;
+  }
+  if (!mended || !InputTwice(set, size)) return;
+  for (int i = 0; i < size; ++i) set[i] = defaults[i];
+}
+
 static void LoadConfig() {
   int32_t bytes[kConfigSize];
   int count = ReadBytes(kConfigFile, bytes, kConfigSize);
-  for (int i = 0; i < 4; ++i) {
-    padConfig[i] = i < count && ValidButton(bytes[i]) ? bytes[i] : kDefaultPads[i];
-  }
+  LoadInputSet(bytes, count, ValidButton, kDefaultPads, padConfig, kPadCount);
   // Only keys the capture could have taken: any other could leave an action with
   // a key no one can press.
-  for (int i = 0; i < 8; ++i) {
-    int at = 4 + i;
-    keyConfig[i] = at < count && CapturableKey(bytes[at]) ? bytes[at] : kDefaultKeys[i];
-  }
+  LoadInputSet(bytes + kPadCount, count - kPadCount, CapturableKey, kDefaultKeys, keyConfig,
+               kKeyCount);
 }
 
 // Per mode: the cleared byte, then the best score's high and low bytes.

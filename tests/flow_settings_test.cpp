@@ -340,6 +340,69 @@ TEST_F(Settings, FlushFailuresKeepWholeFilesAndStaySilent) {
   }
 }
 
+// Where a set needed a default for an unusable or missing byte and then holds one
+// key, or one button, for two actions, the device's whole set takes its defaults;
+// bytes that are all usable are the player's own, doubled or not, and save back
+// as read.
+TEST_F(Settings, FallbackNeverGivesOneInputToTwoActions) {
+  struct Case {
+    Bytes file;
+    int32_t pads[4];
+    int32_t keys[8];
+  };
+  const Case cases[] = {
+      // Button 40 would fall back to 3, which already jumps; space and Enter fall
+      // back to C and V, which no other action holds.
+      {{3, 2, 1, 40, 30, 32, 17, 31, 2, 3, 57, 28},
+       {0, 1, 2, 3},
+       {30, 32, 17, 31, 2, 3, 46, 47}},
+      // Left on Z, and jump's space falling back to Z: every key back to its default.
+      {{0, 1, 2, 3, 44, 205, 200, 208, 57, 45, 46, 47},
+       {0, 1, 2, 3},
+       {203, 205, 200, 208, 44, 45, 46, 47}},
+      // A short file: jump's missing key would be Z, which left already has.
+      {{5, 6, 7, 8, 44, 31}, {5, 6, 7, 8}, {203, 205, 200, 208, 44, 45, 46, 47}},
+      // A fallback that doubles nothing keeps the rest of the file.
+      {{4, 200, 2, 3, 2, 3, 4, 5, 6, 7, 8, 9}, {4, 1, 2, 3}, {2, 3, 4, 5, 6, 7, 8, 9}},
+      // Doubled buttons of the file's own, and a fallen-back button 4: all defaults.
+      {{9, 9, 2, 99, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3}, {2, 3, 4, 5, 6, 7, 8, 9}},
+      // All usable: read byte for byte, doubles included.
+      {{5, 5, 5, 5, 44, 44, 200, 208, 44, 45, 46, 46},
+       {5, 5, 5, 5},
+       {44, 44, 200, 208, 44, 45, 46, 46}},
+  };
+  for (const Case& c : cases) {
+    WriteFile("game/data_config.dat", c.file);
+    Scramble();
+    LoadDataFiles();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(padConfig[i], c.pads[i]) << int(c.file[0]) << " " << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(keyConfig[i], c.keys[i]) << int(c.file[4]) << " " << i;
+  }
+  const Bytes own = cases[5].file;
+  SaveDataFiles();
+  EXPECT_EQ(ReadFile("game/data_config.dat"), own);
+
+  // Random files: a set with any byte fallen back holds no input twice.
+  std::srand(4242);
+  for (int round = 0; round < 300; ++round) {
+    Bytes config;
+    for (int i = 0; i < 12; ++i) config.push_back(std::rand() & 0xFF);
+    WriteFile("game/data_config.dat", config);
+    LoadDataFiles();
+    bool padsFell = false, keysFell = false;
+    for (int i = 0; i < 4; ++i) padsFell = padsFell || padConfig[i] != config[i];
+    for (int i = 0; i < 8; ++i) keysFell = keysFell || keyConfig[i] != config[4 + i];
+    for (int i = 0; i < 8; ++i) {
+      for (int j = i + 1; j < 8; ++j) {
+        if (j < 4) {
+          EXPECT_FALSE(padsFell && padConfig[i] == padConfig[j]) << round;
+        }
+        EXPECT_FALSE(keysFell && keyConfig[i] == keyConfig[j]) << round;
+      }
+    }
+  }
+}
+
 // The files as the player keeps them. A file the game may not write (made
 // read-only, or unreadable too, by its owner) is left as it is; the check that
 // says so is failed by hand, as permissions do not hold for root. A file kept as
