@@ -113,6 +113,11 @@ void LoadDataFiles() {
   LoadSave();
 }
 
+// Saving is on unless a tool that plays the game has switched it off.
+static bool savingOff = false;
+
+void SwitchSavingOff() { savingOff = true; }
+
 // Puts the bytes whole in the file's place, so that a failed save, or a power cut at
 // any moment, leaves the last good file or the one just written. A file the player
 // has made read-only is left as it is, one kept as a link is written where the link
@@ -130,6 +135,7 @@ static int32_t StoredBest(int32_t best) {
 }
 
 void SaveDataFiles() {
+  if (savingOff) return;
   int32_t bytes[kLargestFile];
 
   bytes[0] = fullscreenSetting;
