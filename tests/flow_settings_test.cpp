@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -404,14 +405,17 @@ TEST_F(Settings, FallbackNeverGivesOneInputToTwoActions) {
 }
 
 // The files as the player keeps them. A file the game may not write (made
-// read-only, or unreadable too, by its owner) is left as it is; the check that
-// says so is failed by hand, as permissions do not hold for root. A file kept as
+// read-only, or unreadable too, by its owner) is left as it is; run as root, for
+// whom the modes do not hold, the check that says so is failed by hand. A file kept as
 // a link is written where the link leads, the link and the mode of its file kept.
 // A pipe, a folder or a device in a file's place reads as a missing file and is
 // never waited on nor written.
 TEST_F(Settings, SavesLeaveAlonePlacesTheGameMayNotWriteAndFollowLinks) {
-  // A pipe waited on would hang the test; this ends it instead.
-  alarm(30);
+  // A pipe waited on would hang the test; the alarm ends the program instead.
+  struct Alarm {
+    Alarm() { alarm(30); }
+    ~Alarm() { alarm(0); }
+  } hangs;
   enum Kind { ReadOnly, Unreadable, Link, Pipe, Folder, Device };
   struct Case {
     const char* what;
@@ -447,7 +451,7 @@ TEST_F(Settings, SavesLeaveAlonePlacesTheGameMayNotWriteAndFollowLinks) {
       case Unreadable:
         WriteFile(c.path, stored);
         ASSERT_EQ(chmod(c.path, c.kind == ReadOnly ? 0444 : 0), 0);
-        platformFaults.mayNotWrite = true;
+        platformFaults.mayNotWrite = root;  // the mode itself says no to anyone else
         break;
       case Link:
         WriteFile(place.c_str(), stored);
@@ -484,6 +488,10 @@ TEST_F(Settings, SavesLeaveAlonePlacesTheGameMayNotWriteAndFollowLinks) {
     ASSERT_EQ(lstat(place.c_str(), &after), 0) << c.what;
     EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
     if (S_ISREG(after.st_mode)) {
+      // Made readable again for the test to read it.
+      if (c.kind == Unreadable) {
+        ASSERT_EQ(chmod(c.path, 0400), 0);
+      }
       const Bytes now = ReadFile(place.c_str());
       EXPECT_EQ(now != stored, c.saved) << c.what;
     }
@@ -496,9 +504,10 @@ TEST_F(Settings, SavesLeaveAlonePlacesTheGameMayNotWriteAndFollowLinks) {
       EXPECT_FALSE(Exists((name + ".new").c_str())) << c.what;
       EXPECT_FALSE(Exists(("kept" + name.substr(4) + ".new").c_str())) << c.what;
     }
-    ASSERT_EQ(std::system("chmod -R u+rw game kept; rm -rf game kept; mkdir game"), 0);
+    std::filesystem::remove_all("game");
+    std::filesystem::remove_all("kept");
+    ASSERT_EQ(mkdir("game", 0755), 0);
   }
-  alarm(0);
 }
 
 }  // namespace
