@@ -85,8 +85,8 @@ bool ReplaceFileWhole(const char* path, const unsigned char* bytes, size_t size)
   if (replacing && (!S_ISREG(old.st_mode) || !MayWrite(target))) return false;
 
   // Never waits on a pipe, nor writes through a link, left under the temporary's name.
-  int descriptor = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                        0666);
+  const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int descriptor = open(temporary, flags, 0666);
   if (descriptor < 0) return false;
   struct stat made;
   if (fstat(descriptor, &made) != 0 || !S_ISREG(made.st_mode)) {

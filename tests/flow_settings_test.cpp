@@ -406,8 +406,9 @@ TEST_F(Settings, FallbackNeverGivesOneInputToTwoActions) {
 
 // The files as the player keeps them. A file the game may not write (made
 // read-only, or unreadable too, by its owner) is left as it is; run as root, for
-// whom the modes do not hold, the check that says so is failed by hand. A file kept as
-// a link is written where the link leads, the link and the mode of its file kept.
+// whom the modes do not hold, the check that says so is failed by hand. A file
+// kept as a link is written where the link leads, the link and the mode of its
+// file kept.
 // A pipe, a folder or a device in a file's place reads as a missing file and is
 // never waited on nor written.
 TEST_F(Settings, SavesLeaveAlonePlacesTheGameMayNotWriteAndFollowLinks) {
