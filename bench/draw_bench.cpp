@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "flow/settings.h"
 #include "flow/texts.h"
 #include "host/graphics.h"
 #include "platform/offscreen.h"
@@ -74,6 +75,7 @@ void RunScene(const char* name, PlayedScene scene, int32_t opponent) {
 }  // namespace
 
 int main() {
+  SwitchSavingOff();  // played frames must not write the player's files
   OffscreenGraphics graphics{};
   if (!StartGraphics(&graphics)) {
     std::printf("graphics did not start\n");

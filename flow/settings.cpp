@@ -22,6 +22,8 @@ static const char kWindowFile[] = "game/data_window.dat";
 static const char kConfigFile[] = "game/data_config.dat";
 static const char kSaveFile[] = "game/data_save.dat";
 
+constexpr int kPadCount = 4;
+constexpr int kKeyCount = 8;
 constexpr int kWindowSize = 1;
 constexpr int kConfigSize = 12;
 constexpr int kSaveSize = 6;
@@ -32,9 +34,10 @@ constexpr int32_t kBestScoreLimit = 65535;
 // its default.
 
 // Reads up to `size` bytes; returns how many there were. A longer file is
-// read no further, a missing one gives none.
+// read no further; a missing one, or a pipe, a device or a folder in its
+// place, gives none.
 static int ReadBytes(const char* path, int32_t* bytes, int size) {
-  FILE* file = std::fopen(path, "rb");
+  std::FILE* file = OpenRegularFile(path);
   if (file == nullptr) return 0;
   int count = 0;
   while (count < size) {
@@ -56,18 +59,41 @@ static void LoadWindow() {
   fullscreenAtStart = fullscreenSetting;
 }
 
+// Whether two entries of the set hold the same input.
+static bool InputTwice(const int32_t* set, int size) {
+  for (int i = 0; i < size; ++i) {
+    for (int j = i + 1; j < size; ++j) {
+      if (set[i] == set[j]) return true;
+    }
+  }
+  return false;
+}
+
+// Takes a device's set from the file's bytes. An entry the file lacks, or gives an
+// input the device cannot have, takes its default. A set so mended that holds one
+// input twice would have one press do two things: it takes its defaults whole,
+// which are all different. A set read whole from usable bytes is the player's own
+// and stays as it is.
+static void LoadInputSet(const int32_t* bytes, int count, bool (*usable)(int32_t),
+                         const int32_t* defaults, int32_t* set, int size) {
+  bool mended = false;
+  for (int i = 0; i < size; ++i) {
+    bool kept = i < count && usable(bytes[i]);
+    set[i] = kept ? bytes[i] : defaults[i];
+    if (!kept) mended = true;
+  }
+  if (!mended || !InputTwice(set, size)) return;
+  for (int i = 0; i < size; ++i) set[i] = defaults[i];
+}
+
 static void LoadConfig() {
   int32_t bytes[kConfigSize];
   int count = ReadBytes(kConfigFile, bytes, kConfigSize);
-  for (int i = 0; i < 4; ++i) {
-    padConfig[i] = i < count && ValidButton(bytes[i]) ? bytes[i] : kDefaultPads[i];
-  }
+  LoadInputSet(bytes, count, ValidButton, kDefaultPads, padConfig, kPadCount);
   // Only keys the capture could have taken: any other could leave an action with
   // a key no one can press.
-  for (int i = 0; i < 8; ++i) {
-    int at = 4 + i;
-    keyConfig[i] = at < count && CapturableKey(bytes[at]) ? bytes[at] : kDefaultKeys[i];
-  }
+  LoadInputSet(bytes + kPadCount, count - kPadCount, CapturableKey, kDefaultKeys, keyConfig,
+               kKeyCount);
 }
 
 // Per mode: the cleared byte, then the best score's high and low bytes.
@@ -87,26 +113,19 @@ void LoadDataFiles() {
   LoadSave();
 }
 
-// Writes the file whole beside the old one, puts it on the disk and only then in the
-// old one's place, and puts that rename on the disk too: a failed save, or a power cut
-// at any moment, leaves the last good file or the one just written, whole. Nothing is
-// reported.
+// Saving is on unless a tool that plays the game has switched it off.
+static bool savingOff = false;
+
+void SwitchSavingOff() { savingOff = true; }
+
+// Puts the bytes whole in the file's place, so that a failed save, or a power cut at
+// any moment, leaves the last good file or the one just written. A file the player
+// has made read-only is left as it is, one kept as a link is written where the link
+// leads. Nothing is reported.
 static void WriteFileWhole(const char* path, const int32_t* bytes, int size) {
-  char temporary[64];
-  std::snprintf(temporary, sizeof temporary, "%s.new", path);
-  FILE* file = std::fopen(temporary, "wb");
-  if (file == nullptr) return;
-  bool written = true;
-  for (int i = 0; i < size; ++i) {
-    if (std::fputc(bytes[i] & 0xFF, file) == EOF) written = false;
-  }
-  if (!FlushFile(file)) written = false;
-  if (std::fclose(file) != 0) written = false;
-  if (!written || std::rename(temporary, path) != 0) {
-    std::remove(temporary);
-    return;
-  }
-  FlushFolderOf(path);
+  unsigned char low[kLargestFile];
+  for (int i = 0; i < size; ++i) low[i] = static_cast<unsigned char>(bytes[i] & 0xFF);
+  ReplaceFileWhole(path, low, static_cast<size_t>(size));
 }
 
 static int32_t StoredBest(int32_t best) {
@@ -116,6 +135,7 @@ static int32_t StoredBest(int32_t best) {
 }
 
 void SaveDataFiles() {
+  if (savingOff) return;
   int32_t bytes[kLargestFile];
 
   bytes[0] = fullscreenSetting;

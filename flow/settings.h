@@ -13,6 +13,10 @@ extern int32_t bestScores[2];      // per play mode
 void LoadDataFiles();
 void SaveDataFiles();
 
+// From now on SaveDataFiles writes nothing: for the tools that play the game
+// without a player, whose files they must not touch.
+void SwitchSavingOff();
+
 // The end of a won run: its play mode marked cleared, the mode's best score
 // raised to the run's score, truncated, when it was lower; then saved.
 void RecordResult();

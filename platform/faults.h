@@ -22,6 +22,7 @@ struct PlatformFaults {
   bool registerClass;      // no window class can be registered
   bool flushFile;          // a written file cannot be put on the disk
   bool flushFolder;        // a folder's entries cannot be put on the disk
+  bool mayNotWrite;        // an existing file may not be written by the player
 };
 
 extern PlatformFaults platformFaults;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/faults.h"
+#include "platform/files.h"
 #include "platform/midi_file.h"
 #include "platform/mixer.h"
 
@@ -327,10 +328,11 @@ static bool ToUtf8(const WCHAR* in, char* out, int size) {
 }
 
 // Reads a MIDI or RIFF PCM file whole and hands it to the mixer; -1 when it is
-// neither, is damaged, or the mixer has no room.
+// neither, is damaged, is no regular file (a pipe, a device, a folder), or the
+// mixer has no room.
 static int32_t ReadSoundFile(const char* path, int32_t* source) {
   constexpr long kLargestSoundFile = 64L << 20;
-  std::FILE* f = std::fopen(path, "rb");
+  std::FILE* f = OpenRegularFile(path);
   if (f == nullptr) return -1;
   long size = -1;
   if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);

@@ -9,6 +9,7 @@
 #include <jpeglib.h>
 
 #include "platform/d3dx9.h"
+#include "platform/files.h"
 #include "platform/graphics_internal.h"
 #include "platform/offscreen.h"
 
@@ -22,11 +23,11 @@ static bool TooLarge(uint32_t w, uint32_t h) {
          h > static_cast<uint32_t>(kMaxTextureSize);
 }
 
-static HRESULT DecodePng(const char* path, DecodedPicture* out) {
+static HRESULT DecodePng(std::FILE* file, DecodedPicture* out) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path)) return D3DXERR_INVALIDDATA;
+  if (!png_image_begin_read_from_stdio(&image, file)) return D3DXERR_INVALIDDATA;
   if (TooLarge(image.width, image.height)) {
     png_image_free(&image);
     return D3DERR_NOTAVAILABLE;
@@ -107,18 +108,18 @@ static HRESULT DecodeJpeg(std::FILE* file, DecodedPicture* out) {
   return S_OK;
 }
 
+// A pipe, a device or a folder in the picture's place reads as a missing file.
 static HRESULT DecodePicture(const char* path, DecodedPicture* out) {
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = OpenRegularFile(path);
   if (file == nullptr) return E_FAIL;
   unsigned char magic[8] = {};
   size_t got = std::fread(magic, 1, sizeof magic, file);
   static const unsigned char pngMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   HRESULT hr = D3DXERR_INVALIDDATA;
   if (got == sizeof magic && std::memcmp(magic, pngMagic, sizeof magic) == 0) {
-    std::fclose(file);
-    return DecodePng(path, out);
-  }
-  if (got >= 3 && magic[0] == 0xFF && magic[1] == 0xD8 && magic[2] == 0xFF) {
+    std::rewind(file);
+    hr = DecodePng(file, out);
+  } else if (got >= 3 && magic[0] == 0xFF && magic[1] == 0xD8 && magic[2] == 0xFF) {
     std::rewind(file);
     hr = DecodeJpeg(file, out);
   }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -333,6 +334,176 @@ TEST_F(Settings, FlushFailuresKeepWholeFilesAndStaySilent) {
     EXPECT_EQ(fullscreenSetting, c.saved ? 0 : 1);
     EXPECT_EQ(padConfig[0], c.saved ? 6 : 5);
     EXPECT_EQ(bestScores[0], c.saved ? 1 : 4321);
+  }
+}
+
+// Where a set needed a default for an unusable or missing byte and then holds one
+// key, or one button, for two actions, the device's whole set takes its defaults;
+// bytes that are all usable are the player's own, doubled or not, and save back
+// as read.
+TEST_F(Settings, FallbackNeverGivesOneInputToTwoActions) {
+  struct Case {
+    Bytes file;
+    int32_t pads[4];
+    int32_t keys[8];
+  };
+  const Case cases[] = {
+      // Button 40 would fall back to 3, which already jumps; space and Enter fall
+      // back to C and V, which no other action holds.
+      {{3, 2, 1, 40, 30, 32, 17, 31, 2, 3, 57, 28},
+       {0, 1, 2, 3},
+       {30, 32, 17, 31, 2, 3, 46, 47}},
+      // Left on Z, and jump's space falling back to Z: every key back to its default.
+      {{0, 1, 2, 3, 44, 205, 200, 208, 57, 45, 46, 47},
+       {0, 1, 2, 3},
+       {203, 205, 200, 208, 44, 45, 46, 47}},
+      // A short file: jump's missing key would be Z, which left already has.
+      {{5, 6, 7, 8, 44, 31}, {5, 6, 7, 8}, {203, 205, 200, 208, 44, 45, 46, 47}},
+      // A fallback that doubles nothing keeps the rest of the file.
+      {{4, 200, 2, 3, 2, 3, 4, 5, 6, 7, 8, 9}, {4, 1, 2, 3}, {2, 3, 4, 5, 6, 7, 8, 9}},
+      // Doubled buttons of the file's own, and a fallen-back button 4: all defaults.
+      {{9, 9, 2, 99, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3}, {2, 3, 4, 5, 6, 7, 8, 9}},
+      // All usable: read byte for byte, doubles included.
+      {{5, 5, 5, 5, 44, 44, 200, 208, 44, 45, 46, 46},
+       {5, 5, 5, 5},
+       {44, 44, 200, 208, 44, 45, 46, 46}},
+  };
+  for (const Case& c : cases) {
+    WriteFile("game/data_config.dat", c.file);
+    Scramble();
+    LoadDataFiles();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(padConfig[i], c.pads[i]) << int(c.file[0]) << " " << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(keyConfig[i], c.keys[i]) << int(c.file[4]) << " " << i;
+  }
+  const Bytes own = cases[5].file;
+  SaveDataFiles();
+  EXPECT_EQ(ReadFile("game/data_config.dat"), own);
+
+  // Random files: a set with any byte fallen back holds no input twice.
+  std::srand(4242);
+  for (int round = 0; round < 300; ++round) {
+    Bytes config;
+    for (int i = 0; i < 12; ++i) config.push_back(std::rand() & 0xFF);
+    WriteFile("game/data_config.dat", config);
+    LoadDataFiles();
+    bool padsFell = false, keysFell = false;
+    for (int i = 0; i < 4; ++i) padsFell = padsFell || padConfig[i] != config[i];
+    for (int i = 0; i < 8; ++i) keysFell = keysFell || keyConfig[i] != config[4 + i];
+    for (int i = 0; i < 8; ++i) {
+      for (int j = i + 1; j < 8; ++j) {
+        if (j < 4) {
+          EXPECT_FALSE(padsFell && padConfig[i] == padConfig[j]) << round;
+        }
+        EXPECT_FALSE(keysFell && keyConfig[i] == keyConfig[j]) << round;
+      }
+    }
+  }
+}
+
+// The files as the player keeps them. A file the game may not write (made
+// read-only, or unreadable too, by its owner) is left as it is; run as root, for
+// whom the modes do not hold, the check that says so is failed by hand. A file
+// kept as a link is written where the link leads, the link and the mode of its
+// file kept.
+// A pipe, a folder or a device in a file's place reads as a missing file and is
+// never waited on nor written.
+TEST_F(Settings, SavesLeaveAlonePlacesTheGameMayNotWriteAndFollowLinks) {
+  // A pipe waited on would hang the test; the alarm ends the program instead.
+  struct Alarm {
+    Alarm() { alarm(30); }
+    ~Alarm() { alarm(0); }
+  } hangs;
+  enum Kind { ReadOnly, Unreadable, Link, Pipe, Folder, Device };
+  struct Case {
+    const char* what;
+    Kind kind;
+    const char* path;
+    bool loads;   // the stored bytes are loaded, else the defaults
+    bool saved;   // the save reaches the place, else it stays as it was
+  };
+  const bool root = geteuid() == 0;
+  const Case cases[] = {
+      {"read-only save", ReadOnly, "game/data_save.dat", true, false},
+      {"unreadable save", Unreadable, "game/data_save.dat", root, false},
+      {"save kept as a link", Link, "game/data_save.dat", true, true},
+      {"window setting kept as a link", Link, "game/data_window.dat", true, true},
+      {"pipe for the window setting", Pipe, "game/data_window.dat", false, false},
+      {"pipe for the configuration", Pipe, "game/data_config.dat", false, false},
+      {"pipe for the save", Pipe, "game/data_save.dat", false, false},
+      {"folder for the save", Folder, "game/data_save.dat", false, false},
+      {"configuration linked to a device", Device, "game/data_config.dat", false, false},
+  };
+  const std::string window = "game/data_window.dat", config = "game/data_config.dat";
+  const std::string save = "game/data_save.dat";
+  for (const Case& c : cases) {
+    const std::string path = c.path;
+    const Bytes stored = path == window ? Bytes{1}
+                         : path == config ? Bytes{3, 2, 1, 0, 30, 32, 17, 31, 2, 3, 4, 5}
+                                          : Bytes{1, 3, 232, 0, 156, 64};
+    // Where the bytes lie: beside game/ for a link.
+    const std::string place = c.kind == Link ? "kept" + path.substr(4) : path;
+    ASSERT_EQ(mkdir("kept", 0755), 0);
+    switch (c.kind) {
+      case ReadOnly:
+      case Unreadable:
+        WriteFile(c.path, stored);
+        ASSERT_EQ(chmod(c.path, c.kind == ReadOnly ? 0444 : 0), 0);
+        platformFaults.mayNotWrite = root;  // the mode itself says no to anyone else
+        break;
+      case Link:
+        WriteFile(place.c_str(), stored);
+        ASSERT_EQ(chmod(place.c_str(), 0640), 0);
+        ASSERT_EQ(symlink(("../" + place).c_str(), c.path), 0);
+        break;
+      case Pipe:
+        ASSERT_EQ(mkfifo(c.path, 0644), 0);
+        break;
+      case Folder:
+        ASSERT_EQ(mkdir(c.path, 0755), 0);
+        break;
+      case Device:
+        ASSERT_EQ(symlink("/dev/zero", c.path), 0);
+        break;
+    }
+    struct stat before;
+    ASSERT_EQ(lstat(place.c_str(), &before), 0);
+
+    Scramble();
+    LoadDataFiles();
+    const bool fromFile = path == window ? fullscreenSetting == 1
+                          : path == config ? padConfig[0] == 3 && keyConfig[7] == 5
+                                           : bestScores[1] == 40000 && clearedFlags[0] == 1;
+    EXPECT_EQ(fromFile, c.loads) << c.what;
+
+    fullscreenSetting = 0;
+    padConfig[0] = 7;
+    bestScores[1] = 2;
+    SaveDataFiles();
+    platformFaults.mayNotWrite = false;
+
+    struct stat after;
+    ASSERT_EQ(lstat(place.c_str(), &after), 0) << c.what;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+    if (S_ISREG(after.st_mode)) {
+      // Made readable again for the test to read it.
+      if (c.kind == Unreadable) {
+        ASSERT_EQ(chmod(c.path, 0400), 0);
+      }
+      const Bytes now = ReadFile(place.c_str());
+      EXPECT_EQ(now != stored, c.saved) << c.what;
+    }
+    if (c.kind == Link) {
+      char link[64] = {};
+      ASSERT_GT(readlink(c.path, link, sizeof link - 1), 0) << c.what;
+      EXPECT_EQ(link, "../" + place) << c.what;
+    }
+    for (const std::string& name : {window, config, save}) {
+      EXPECT_FALSE(Exists((name + ".new").c_str())) << c.what;
+      EXPECT_FALSE(Exists(("kept" + name.substr(4) + ".new").c_str())) << c.what;
+    }
+    std::filesystem::remove_all("game");
+    std::filesystem::remove_all("kept");
+    ASSERT_EQ(mkdir("game", 0755), 0);
   }
 }
 

@@ -146,9 +146,15 @@ TEST_F(SoundSetup, UnreadableFilesLeaveOnlyTheirSlotsEmpty) {
   WriteAllSlots();
   ASSERT_TRUE(WriteWholeFile(slotFiles[SoundHit], {'R', 'I', 'F', 'F', 0, 0}));
   ASSERT_TRUE(WriteWholeFile(slotFiles[SoundTitleMusic], {'n', 'o', 't', ' ', 'm', 'u', 's', 'i', 'c'}));
+  // Pipes are not waited on.
+  for (int slot : {SoundMatchMusic, SoundClang}) {
+    ASSERT_EQ(std::remove(slotFiles[slot]), 0);
+    ASSERT_EQ(mkfifo(slotFiles[slot], 0644), 0);
+  }
   ASSERT_EQ(InitSound(), S_OK);
   for (int slot = 0; slot < soundCount; ++slot) {
-    bool broken = slot == SoundHit || slot == SoundTitleMusic;
+    bool broken = slot == SoundHit || slot == SoundTitleMusic || slot == SoundMatchMusic ||
+                  slot == SoundClang;
     EXPECT_EQ(soundSegments[slot] == nullptr, broken) << slot;
   }
 }

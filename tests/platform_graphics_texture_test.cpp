@@ -1,6 +1,7 @@
 // The texture loader: PNG and JPEG pictures in their own size, opaque white
 // made transparent, and clean failures on files it cannot use.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
@@ -131,6 +132,8 @@ TEST_F(TextureLoader, UnusableFilesFailCleanly) {
   std::vector<uint8_t> junk(300);
   for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<uint8_t>(i * 31 + 7);
   std::vector<uint8_t> pngHeaderOnly(png.begin(), png.begin() + 8);
+  const std::string pipe = dir + "/pipe.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
   struct Case {
     const char* what;
     std::string path;
@@ -148,6 +151,8 @@ TEST_F(TextureLoader, UnusableFilesFailCleanly) {
       {"png too high", WritePng(dir, "high.png", 2, 1025, Picture(2, 1025))},
       {"jpeg too wide", WriteJpeg(dir, "wide.jpg", 1040, 8, 9, 9, 9)},
       {"folder", dir},
+      {"pipe, never waited on", pipe},
+      {"device", "/dev/zero"},
   };
   for (const Case& c : cases) {
     IDirect3DTexture9* t = nullptr;

@@ -11,7 +11,8 @@
 // for one frame); then the given number of frames run with no input at
 // 16 ms each before the frame is drawn, at full strength. The atlas is
 // game/bitmap.png below the working folder, else the one in the source tree;
-// with neither a plain grid stands in.
+// with neither a plain grid stands in. The settings and save files are
+// never read nor written.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,12 +22,14 @@
 #include "flow/clock.h"
 #include "flow/game.h"
 #include "flow/scene.h"
+#include "flow/settings.h"
 #include "host/graphics.h"
 #include "host/input.h"
 #include "host/window.h"
 #include "match/round.h"
 #include "match/state.h"
 #include "platform/graphics_record.h"
+#include "platform/files.h"
 #include "platform/offscreen.h"
 #include "platform/timer.h"
 
@@ -115,7 +118,7 @@ std::string WriteStandIn() {
 }
 
 bool FileExists(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
+  std::FILE* f = OpenRegularFile(path);
   if (f == nullptr) return false;
   std::fclose(f);
   return true;
@@ -182,6 +185,9 @@ void SetState(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The frames are played without a player: an ending run to its end, among
+  // others, must not record a result in the files of the folder it runs in.
+  SwitchSavingOff();
   Options o;
   if (!ParseOptions(argc, argv, &o)) {
     std::fprintf(stderr,
