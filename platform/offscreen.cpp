@@ -56,10 +56,13 @@ HRESULT WriteStandInAtlas(const char* path) {
   return SavePng(path, kMaxTextureSize, kMaxTextureSize, texels);
 }
 
-static HRESULT MakeOffscreenGraphics(const char* atlasPath, OffscreenGraphics* g) {
+static HRESULT MakeOffscreenGraphics(const char* atlasPath, int32_t width, int32_t height,
+                                     OffscreenGraphics* g) {
   g->d3d = Direct3DCreate9(0x80000000u | D3D_SDK_VERSION);
   if (g->d3d == nullptr) return E_FAIL;
   g->params = D3DPRESENT_PARAMETERS{};
+  g->params.BackBufferWidth = static_cast<UINT>(width);
+  g->params.BackBufferHeight = static_cast<UINT>(height);
   g->params.BackBufferFormat = D3DFMT_UNKNOWN;
   g->params.BackBufferCount = 1;
   g->params.SwapEffect = D3DSWAPEFFECT_DISCARD;
@@ -80,10 +83,11 @@ static HRESULT MakeOffscreenGraphics(const char* atlasPath, OffscreenGraphics* g
                          DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "", &g->font);
 }
 
-HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out) {
+HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out,
+                                int32_t screenWidth, int32_t screenHeight) {
   *out = OffscreenGraphics{};
   UseOffscreenVideo();
-  HRESULT hr = MakeOffscreenGraphics(atlasPath, out);
+  HRESULT hr = MakeOffscreenGraphics(atlasPath, screenWidth, screenHeight, out);
   if (FAILED(hr)) ReleaseOffscreenGraphics(out);
   return hr;
 }

@@ -28,7 +28,8 @@ HRESULT WriteStandInAtlas(const char* path);
 
 // The objects a headless frame needs, made as the game's own set-up makes them:
 // a windowed device, the atlas with the white colour key, the sprite batch and
-// the 16-pixel Shift-JIS font.
+// the 16-pixel Shift-JIS font. The device's window is screenWidth x
+// screenHeight; the 640 x 480 picture is shown in it as on a screen that size.
 struct OffscreenGraphics {
   IDirect3D9* d3d;
   IDirect3DDevice9* device;
@@ -39,6 +40,8 @@ struct OffscreenGraphics {
 };
 
 // On failure the objects made so far are released and *out is cleared.
-HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out);
+HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out,
+                                int32_t screenWidth = kFrameWidth,
+                                int32_t screenHeight = kFrameHeight);
 // Releases what is not null, in the order of the game's shutdown.
 void ReleaseOffscreenGraphics(OffscreenGraphics* graphics);
