@@ -19,6 +19,11 @@ const uint32_t* CapturedFrame();
 uint32_t CapturedPixel(int32_t x, int32_t y);
 HRESULT SaveCapturedFrame(const char* path);
 
+// The device's window as it was last presented, width x height pixels
+// (0xAARRGGBB, opaque); fails when the window is not that size.
+HRESULT ReadPresentedScreen(IDirect3DDevice9* device, int32_t width, int32_t height,
+                            uint32_t* pixels);
+
 // Writes 0xAARRGGBB pixels as an RGBA PNG file.
 HRESULT SavePng(const char* path, int32_t width, int32_t height, const uint32_t* pixels);
 
