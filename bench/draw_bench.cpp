@@ -1,9 +1,12 @@
-// What a player's frames cost on the software renderer, offscreen at
-// 640 x 480: played frames (update, draw and present) of each opponent's
-// busy match, the title with the ranking scrolling, a cut-scene page
-// revealing and the pause. Per scene the median and 95th percentile of a
-// frame and the heap allocations per frame; then the process's peak
-// resident memory. Targets: at most 1 ms median, no allocation.
+// What a player's frames cost on the software renderer, offscreen:
+// played frames (update, draw and present) of each opponent's busy match,
+// the title with the ranking scrolling, a cut-scene page revealing and the
+// pause, once on a 640 x 480 screen and once on a screen showing the
+// picture at 1280 x 960, as in full screen on a large display. Per scene and
+// screen the median and 95th percentile of a frame and the heap
+// allocations per frame; then the process's peak resident memory.
+// Targets: at 640 x 480 at most 1 ms median; at 1280 x 960 at most 2 ms
+// median and at most 1 ms above the same scene at 640 x 480; no allocation.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,16 +30,44 @@ constexpr int kMeasuredFrames = 2160;
 
 double frameMs[kMeasuredFrames];
 
-bool StartGraphics(OffscreenGraphics* graphics) {
+struct Screen {
+  const char* name;
+  int32_t width, height;
+};
+const Screen screens[] = {{"640 x 480", 640, 480}, {"1280 x 960", 1280, 960}};
+constexpr int kScreens = sizeof screens / sizeof screens[0];
+
+struct Scene {
+  const char* name;
+  PlayedScene scene;
+  int32_t opponent;
+};
+const Scene scenes[] = {
+    {"match door guard", PlayedMatch, 0}, {"match doll user", PlayedMatch, 1},
+    {"match history", PlayedMatch, 2},    {"match hider", PlayedMatch, 3},
+    {"match strong", PlayedMatch, 4},     {"match cloud fist", PlayedMatch, 5},
+    {"title, ranking", PlayedTitle, 0},   {"cut-scene page", PlayedCutscene, 0},
+    {"pause", PlayedPause, 0},
+};
+constexpr int kScenes = sizeof scenes / sizeof scenes[0];
+
+struct Figures {
+  double medianMs, p95Ms, allocationsPerFrame;
+};
+Figures figures[kScreens][kScenes];
+
+bool StartGraphics(const Screen& screen, OffscreenGraphics* graphics) {
   std::string atlas = "game/bitmap.png";
   if (std::FILE* f = std::fopen(atlas.c_str(), "rb")) {
     std::fclose(f);
   } else {
     atlas = "/tmp/draw_bench_atlas.png";
     WriteStandInAtlas(atlas.c_str());
-    std::printf("(no game/bitmap.png here: a stand-in atlas)\n");
+    if (&screen == &screens[0]) std::printf("(no game/bitmap.png here: a stand-in atlas)\n");
   }
-  if (FAILED(CreateOffscreenGraphics(atlas.c_str(), graphics))) return false;
+  if (FAILED(CreateOffscreenGraphics(atlas.c_str(), graphics, screen.width, screen.height))) {
+    return false;
+  }
   UseGraphics(*graphics);
   return true;
 }
@@ -54,10 +85,10 @@ long PeakResidentKb() {
   return kb;
 }
 
-void RunScene(const char* name, PlayedScene scene, int32_t opponent) {
-  StartPlayedScene(scene, opponent);
-  for (int i = 0; i < 2 * PlayedSceneFrames(scene); ++i) PlayFrame(i);
-  StartPlayedScene(scene, opponent);
+Figures RunScene(const Scene& s) {
+  StartPlayedScene(s.scene, s.opponent);
+  for (int i = 0; i < 2 * PlayedSceneFrames(s.scene); ++i) PlayFrame(i);
+  StartPlayedScene(s.scene, s.opponent);
   const long before = allocationCount;
   for (int i = 0; i < kMeasuredFrames; ++i) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -67,33 +98,50 @@ void RunScene(const char* name, PlayedScene scene, int32_t opponent) {
   }
   const long allocations = allocationCount - before;
   std::sort(frameMs, frameMs + kMeasuredFrames);
-  std::printf("%-22s %9.3f %9.3f %12.2f\n", name, frameMs[kMeasuredFrames / 2],
-              frameMs[kMeasuredFrames * 95 / 100],
-              static_cast<double>(allocations) / kMeasuredFrames);
+  return Figures{frameMs[kMeasuredFrames / 2], frameMs[kMeasuredFrames * 95 / 100],
+                 static_cast<double>(allocations) / kMeasuredFrames};
+}
+
+// Every scene on one screen, with the graphics made for that screen.
+bool RunScreen(int screen) {
+  OffscreenGraphics graphics{};
+  if (!StartGraphics(screens[screen], &graphics)) return false;
+  for (int i = 0; i < kScenes; ++i) figures[screen][i] = RunScene(scenes[i]);
+  ForgetGraphics();
+  ReleaseOffscreenGraphics(&graphics);
+  return true;
+}
+
+void PrintTable() {
+  std::printf("%d played frames per scene and screen\n", kMeasuredFrames);
+  std::printf("%-18s", "");
+  for (const Screen& screen : screens) std::printf(" | %-30s", screen.name);
+  std::printf("\n%-18s", "scene");
+  for (int k = 0; k < kScreens; ++k) std::printf(" | %9s %9s %10s", "median ms", "p95 ms", "allocs/fr");
+  std::printf("\n");
+  for (int i = 0; i < kScenes; ++i) {
+    std::printf("%-18s", scenes[i].name);
+    for (int k = 0; k < kScreens; ++k) {
+      const Figures& f = figures[k][i];
+      std::printf(" | %9.3f %9.3f %10.2f", f.medianMs, f.p95Ms, f.allocationsPerFrame);
+    }
+    std::printf("\n");
+  }
 }
 
 }  // namespace
 
 int main() {
   SwitchSavingOff();  // played frames must not write the player's files
-  OffscreenGraphics graphics{};
-  if (!StartGraphics(&graphics)) {
-    std::printf("graphics did not start\n");
-    return 1;
-  }
   StartGameAtTick(90000);
-  static const char* const matches[] = {"match door guard", "match doll user",
-                                        "match history",    "match hider",
-                                        "match strong",     "match cloud fist"};
-  std::printf("%d played frames per scene\n", kMeasuredFrames);
-  std::printf("%-22s %9s %9s %12s\n", "scene", "median ms", "p95 ms", "allocs/frame");
-  for (int32_t opp = 0; opp < 6; ++opp) RunScene(matches[opp], PlayedMatch, opp);
-  RunScene("title, ranking", PlayedTitle, 0);
-  RunScene("cut-scene page", PlayedCutscene, 0);
-  RunScene("pause", PlayedPause, 0);
+  for (int k = 0; k < kScreens; ++k) {
+    if (!RunScreen(k)) {
+      std::printf("graphics did not start at %s\n", screens[k].name);
+      return 1;
+    }
+  }
+  PrintTable();
   std::printf("peak resident memory: %.1f MB\n", PeakResidentKb() / 1024.0);
   SetManualTick(false, 0);
-  ForgetGraphics();
-  ReleaseOffscreenGraphics(&graphics);
   return 0;
 }

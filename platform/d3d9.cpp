@@ -6,15 +6,10 @@
 #include "platform/graphics_internal.h"
 #include "platform/graphics_record.h"
 
-// The window's pixel format when the atlas's texels can be copied into it
-// unchanged (0xAARRGGBB words, the alpha ignored), else the texels' own.
-static Uint32 WindowCopyFormat(IDirect3DDevice9* device) {
-  const SDL_Surface* surface = SDL_GetWindowSurface(device->window);
-  if (surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888) {
-    return SDL_PIXELFORMAT_RGB888;
-  }
-  return SDL_PIXELFORMAT_ARGB8888;
-}
+// The frame's pixel format: the atlas's texels (0xAARRGGBB words, the alpha
+// ignored) copy into it unchanged, and so does the frame into the window's
+// pixels on every display of 24 or 32 bits.
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_RGB888;
 
 // Rows of the clear colour, a texel wider than the picture: see UploadedTexture.
 constexpr int kClearRows = 16;
@@ -33,7 +28,7 @@ static void FillClearRows(IDirect3DDevice9* device, D3DCOLOR colour) {
 
 static void MakeRendererTextures(IDirect3DDevice9* device) {
   device->clearTexture =
-      SDL_CreateTexture(device->renderer, WindowCopyFormat(device), SDL_TEXTUREACCESS_STREAMING,
+      SDL_CreateTexture(device->renderer, kFrameFormat, SDL_TEXTUREACCESS_STREAMING,
                         kLogicalWidth + 1, kClearRows);
   if (device->clearTexture != nullptr) {
     SDL_SetTextureBlendMode(device->clearTexture, SDL_BLENDMODE_NONE);
@@ -47,22 +42,38 @@ static void MakeRendererTextures(IDirect3DDevice9* device) {
   }
 }
 
-static SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  // The software picture goes to the window as it is: on X and Wayland SDL
-  // would otherwise present it through an OpenGL context (a software one
+// Every frame is drawn into a 640 x 480 picture of the device's own by
+// SDL's software renderer, which draws the same pixels on every machine,
+// display or not, whatever the screen's size; Present enlarges the finished
+// picture onto the window's pixels in one copy. Scaled draw by draw, every
+// picture of a full screen went through SDL's slowest blitters.
+static SDL_Renderer* CreateFrameRenderer(SDL_Window* window, SDL_Surface** frame) {
+  // The window's pixels go to the window as they are: on X and Wayland SDL
+  // would otherwise present them through an OpenGL context (a software one
   // where there is no GPU, with its threads and memory), and with no display
-  // it would stand a texture in for the window's pixels and allocate on
-  // every Present. Only read when the window's pixels are first made.
+  // it would stand a texture in for them and allocate on every Present.
+  // Only read when the window's pixels are first made.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-  // The software renderer draws the same pixels on every machine, display or not.
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer == nullptr) return nullptr;
-  SDL_RenderSetLogicalSize(renderer, kLogicalWidth, kLogicalHeight);
-  // Whole-pixel scaling only: at a fractional scale the blits of neighbouring
-  // tiles round apart and the clear colour shows through the seams.
-  SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+  if (SDL_GetWindowSurface(window) == nullptr) return nullptr;
+  *frame = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, kFrameFormat);
+  if (*frame == nullptr) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(*frame);
+  if (renderer == nullptr) {
+    SDL_FreeSurface(*frame);
+    *frame = nullptr;
+    return nullptr;
+  }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   return renderer;
+}
+
+// The renderer and the frame it draws into, gone together.
+static void DestroyFrameRenderer(IDirect3DDevice9* device) {
+  if (device->renderer != nullptr) SDL_DestroyRenderer(device->renderer);
+  SDL_FreeSurface(device->frame);
+  device->renderer = nullptr;
+  device->frame = nullptr;
+  device->clearTexture = device->scaleTexture = nullptr;  // gone with the renderer
 }
 
 // Fills in the sizes left at 0 from the window's client area.
@@ -131,13 +142,14 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
     int h = params->BackBufferHeight != 0 ? static_cast<int>(params->BackBufferHeight) : kLogicalHeight;
     window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   }
-  SDL_Renderer* renderer = window != nullptr ? CreateRenderer(window) : nullptr;
+  SDL_Surface* frame = nullptr;
+  SDL_Renderer* renderer = window != nullptr ? CreateFrameRenderer(window, &frame) : nullptr;
   if (renderer == nullptr) {
     LetGoOfWindow(window, ownsWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return D3DERR_NOTAVAILABLE;
   }
-  // After the renderer: making its pixels would put the window back where it stood.
+  // After the window's pixels are made: making them would put the window back where it stood.
   if (!ownsWindow) CoverDisplay(window, flags);
   CompleteParams(window, params);
 
@@ -148,6 +160,7 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
   made->generation = 1;
   made->window = window;
   made->renderer = renderer;
+  made->frame = frame;
   made->ownsWindow = ownsWindow;
   MakeRendererTextures(made);
   *device = made;
@@ -179,21 +192,12 @@ uint32_t IDirect3DDevice9::AddRef() { return static_cast<uint32_t>(++refs); }
 uint32_t IDirect3DDevice9::Release() {
   int32_t left = --refs;
   if (left == 0) {
-    SDL_DestroyRenderer(renderer);
+    DestroyFrameRenderer(this);
     LetGoOfWindow(window, ownsWindow);
     delete this;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   return static_cast<uint32_t>(left);
-}
-
-// The 640 x 480 picture fills the renderer's whole output, with no bars around it.
-static bool PictureCoversOutput(SDL_Renderer* renderer) {
-  int w = 0, h = 0;
-  float sx = 1.0f, sy = 1.0f;
-  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
-  SDL_RenderGetScale(renderer, &sx, &sy);
-  return static_cast<int>(kLogicalWidth * sx) >= w && static_cast<int>(kLogicalHeight * sy) >= h;
 }
 
 // Clears the picture by copying rows of the colour over it. SDL's own fill
@@ -216,12 +220,6 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const RECT* rects, DWORD flags, D3D
   if ((flags & D3DCLEAR_TARGET) == 0) return D3DERR_INVALIDCALL;
   if (lost) return S_OK;
   if (count == 0 || rects == nullptr) {
-    // The bars around a picture smaller than the screen stay black; only the
-    // picture itself takes the colour.
-    if (!PictureCoversOutput(renderer)) {
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xFF);
-      SDL_RenderClear(renderer);
-    }
     FillPicture(this, colour);
     return S_OK;
   }
@@ -258,8 +256,9 @@ HRESULT IDirect3DDevice9::EndScene() {
 HRESULT IDirect3DDevice9::Present(const RECT*, const RECT*, HWND, const void*) {
   graphicsCounts.presents += 1;
   if (lost) return D3DERR_DEVICELOST;
+  SDL_RenderFlush(renderer);
   KeepFinishedFrame(this);
-  SDL_RenderPresent(renderer);
+  ShowFrame(this);
   return S_OK;
 }
 
@@ -292,12 +291,11 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* p) {
     lost = true;
     return D3DERR_INVALIDCALL;
   }
-  // A fresh renderer: every texture of the old one is gone, managed textures
-  // upload their texels again when next drawn.
-  SDL_DestroyRenderer(renderer);
-  clearTexture = scaleTexture = nullptr;  // gone with it
+  // A fresh frame and renderer: every texture of the old one is gone,
+  // managed textures upload their texels again when next drawn.
+  DestroyFrameRenderer(this);
   SDL_SetWindowFullscreen(window, p->Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  renderer = CreateRenderer(window);
+  renderer = CreateFrameRenderer(window, &frame);
   generation += 1;
   if (renderer == nullptr) {
     lost = true;
@@ -341,7 +339,7 @@ SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use) {
   SDL_Texture*& t = texture->uploaded[use];
   if (t != nullptr) return t;
   const bool copied = use == UseUnblended || use == UseFaded;
-  const Uint32 format = copied ? WindowCopyFormat(device) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  const Uint32 format = copied ? kFrameFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
   // A texel wider than the picture for the copies: SDL copies rows whose
   // length is a multiple of 16 bytes with stores that pass the processor's
   // cache, and the pictures blended over them then wait on memory.

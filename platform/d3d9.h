@@ -1,7 +1,8 @@
 // The graphics device in the shape the game drives it: one device with one
 // back buffer, cleared, drawn between BeginScene and EndScene, presented, and
 // tested and reset around a lost device. Drawing always uses 640 x 480
-// coordinates; the window's picture is scaled to the window's size.
+// coordinates, into a 640 x 480 picture; presenting shows it enlarged by
+// whole pixels to fit the window, centred between black bars.
 // Objects are reference counted; the last Release frees one.
 #pragma once
 #include <cstdint>
@@ -12,6 +13,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 typedef uint32_t DWORD;
 typedef uint32_t D3DCOLOR;  // 0xAARRGGBB
@@ -105,7 +107,10 @@ struct IDirect3DDevice9 {
   int32_t resetBlockers;
   uint32_t generation;  // counts the renderers the device has had
   SDL_Window* window;
+  // Every draw goes through the renderer into the frame, 640 x 480 on any
+  // screen; both are made anew by a Reset.
   SDL_Renderer* renderer;
+  SDL_Surface* frame;
   bool ownsWindow;  // made for the device, not the game's window
   // Made with each renderer: rows of the last clear colour, copied over the
   // picture to clear it, and a screenful of texels in which a scaled or

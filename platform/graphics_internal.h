@@ -4,7 +4,8 @@
 
 #include "platform/d3dx9.h"
 
-// The picture is always laid out in these coordinates; SDL scales it to the window.
+// Every frame is drawn in these coordinates into a picture of this size, the
+// device's `frame`, and enlarged onto the window only when presented.
 constexpr int kLogicalWidth = 640;
 constexpr int kLogicalHeight = 480;
 
@@ -19,7 +20,7 @@ enum TextureUse : int32_t {
 
 // The texture's copy in the device's current renderer for that kind of
 // draw, uploaded when missing. The unblended and faded copies are in the
-// window's own pixel format, so that they go to it without conversion.
+// frame's own pixel format, so that they go to it without conversion.
 SDL_Texture* UploadedTexture(IDirect3DTexture9* texture, TextureUse use);
 
 // A source rectangle that is not empty and lies wholly inside the texture.
@@ -45,5 +46,9 @@ void HoldDeviceObjects(IDirect3DDevice9* device, bool* ready, bool hold);
 // Neither turns nor scales (it may move).
 bool IsPlainTransform(const D3DXMATRIX& m);
 
-// Called by Present with the finished frame still in the renderer.
+// Called by Present with the finished frame, its draws all carried out.
 void KeepFinishedFrame(IDirect3DDevice9* device);
+
+// Puts the finished frame onto the window's pixels and shows them: scaled
+// by the largest whole number at which it fits, centred, the rest black.
+void ShowFrame(IDirect3DDevice9* device);

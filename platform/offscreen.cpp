@@ -21,15 +21,31 @@ void CaptureFrames(bool on) {
   if (!on) haveFrame = false;
 }
 
-void KeepFinishedFrame(IDirect3DDevice9* device) {
-  if (!capturing) return;
-  int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(device->renderer, &w, &h) != 0) return;
-  if (w != kFrameWidth || h != kFrameHeight) return;
-  if (SDL_RenderReadPixels(device->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame,
-                           kFrameWidth * 4) == 0) {
-    haveFrame = true;
+// Rows of 32-bit pixels read out opaque: the frame's and the window's fourth
+// byte means nothing.
+static void CopyOpaque(const SDL_Surface* from, int32_t width, int32_t height, uint32_t* to) {
+  for (int32_t y = 0; y < height; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(from->pixels) + y * from->pitch);
+    for (int32_t x = 0; x < width; ++x) to[y * width + x] = row[x] | 0xFF000000u;
   }
+}
+
+void KeepFinishedFrame(IDirect3DDevice9* device) {
+  if (!capturing || device->frame == nullptr) return;
+  CopyOpaque(device->frame, kFrameWidth, kFrameHeight, frame);
+  haveFrame = true;
+}
+
+HRESULT ReadPresentedScreen(IDirect3DDevice9* device, int32_t width, int32_t height,
+                            uint32_t* pixels) {
+  SDL_Surface* screen = SDL_GetWindowSurface(device->window);
+  if (screen == nullptr || screen->w != width || screen->h != height ||
+      screen->format->BytesPerPixel != 4) {
+    return E_FAIL;
+  }
+  CopyOpaque(screen, width, height, pixels);
+  return S_OK;
 }
 
 const uint32_t* CapturedFrame() { return haveFrame ? frame : nullptr; }
@@ -56,10 +72,13 @@ HRESULT WriteStandInAtlas(const char* path) {
   return SavePng(path, kMaxTextureSize, kMaxTextureSize, texels);
 }
 
-static HRESULT MakeOffscreenGraphics(const char* atlasPath, OffscreenGraphics* g) {
+static HRESULT MakeOffscreenGraphics(const char* atlasPath, int32_t width, int32_t height,
+                                     OffscreenGraphics* g) {
   g->d3d = Direct3DCreate9(0x80000000u | D3D_SDK_VERSION);
   if (g->d3d == nullptr) return E_FAIL;
   g->params = D3DPRESENT_PARAMETERS{};
+  g->params.BackBufferWidth = static_cast<UINT>(width);
+  g->params.BackBufferHeight = static_cast<UINT>(height);
   g->params.BackBufferFormat = D3DFMT_UNKNOWN;
   g->params.BackBufferCount = 1;
   g->params.SwapEffect = D3DSWAPEFFECT_DISCARD;
@@ -80,10 +99,11 @@ static HRESULT MakeOffscreenGraphics(const char* atlasPath, OffscreenGraphics* g
                          DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "", &g->font);
 }
 
-HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out) {
+HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out,
+                                int32_t screenWidth, int32_t screenHeight) {
   *out = OffscreenGraphics{};
   UseOffscreenVideo();
-  HRESULT hr = MakeOffscreenGraphics(atlasPath, out);
+  HRESULT hr = MakeOffscreenGraphics(atlasPath, screenWidth, screenHeight, out);
   if (FAILED(hr)) ReleaseOffscreenGraphics(out);
   return hr;
 }

@@ -19,6 +19,11 @@ const uint32_t* CapturedFrame();
 uint32_t CapturedPixel(int32_t x, int32_t y);
 HRESULT SaveCapturedFrame(const char* path);
 
+// The device's window as it was last presented, width x height pixels
+// (0xAARRGGBB, opaque); fails when the window is not that size.
+HRESULT ReadPresentedScreen(IDirect3DDevice9* device, int32_t width, int32_t height,
+                            uint32_t* pixels);
+
 // Writes 0xAARRGGBB pixels as an RGBA PNG file.
 HRESULT SavePng(const char* path, int32_t width, int32_t height, const uint32_t* pixels);
 
@@ -28,7 +33,8 @@ HRESULT WriteStandInAtlas(const char* path);
 
 // The objects a headless frame needs, made as the game's own set-up makes them:
 // a windowed device, the atlas with the white colour key, the sprite batch and
-// the 16-pixel Shift-JIS font.
+// the 16-pixel Shift-JIS font. The device's window is screenWidth x
+// screenHeight; the 640 x 480 picture is shown in it as on a screen that size.
 struct OffscreenGraphics {
   IDirect3D9* d3d;
   IDirect3DDevice9* device;
@@ -39,6 +45,8 @@ struct OffscreenGraphics {
 };
 
 // On failure the objects made so far are released and *out is cleared.
-HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out);
+HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out,
+                                int32_t screenWidth = kFrameWidth,
+                                int32_t screenHeight = kFrameHeight);
 // Releases what is not null, in the order of the game's shutdown.
 void ReleaseOffscreenGraphics(OffscreenGraphics* graphics);

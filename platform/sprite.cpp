@@ -56,9 +56,8 @@ void DrawTexturedQuad(IDirect3DDevice9* device, SDL_Texture* texture, int32_t te
   if (plain) {
     SDL_Rect src{source.left, source.top, source.right - source.left, source.bottom - source.top};
     SDL_Rect dst{CornerPixel(corners[0].x), CornerPixel(corners[0].y), src.w, src.h};
-    // Cut to the screen here, texel for pixel: where the picture is scaled to
-    // a larger window, SDL would scale a copy reaching past the window's
-    // edge into a surface of its own, made and freed on every draw.
+    // Cut to the frame here, texel for pixel: SDL is only ever asked for a
+    // copy that lies inside it.
     const SDL_Rect screen{0, 0, kLogicalWidth, kLogicalHeight};
     SDL_Rect cut;
     if (!SDL_IntersectRect(&dst, &screen, &cut)) return;

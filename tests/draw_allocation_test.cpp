@@ -70,8 +70,8 @@ TEST_F(Allocations, PlayedFramesAllocateNothing) {
   SetManualTick(false, 0);
 }
 
-// In a window twice the picture's size SDL scales every copy; pictures
-// reaching past the screen's edges are cut to it before, and allocate nothing.
+// In a window twice the picture's size, the frame enlarged when presented;
+// pictures reaching past the frame's edges are cut to it, and nothing allocates.
 TEST(LargerWindow, PicturesPastTheEdgesAllocateNothing) {
   UseOffscreenVideo();
   IDirect3D9* d3d9 = Direct3DCreate9(D3D_SDK_VERSION);

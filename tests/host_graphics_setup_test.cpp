@@ -1,10 +1,7 @@
 // The graphics set-up: the presentation parameters of both screen modes, the
 // device drawing into the game's window, the order of its steps and what a
 // failing step leaves behind.
-#include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "flow/settings.h"
 #include "host/graphics.h"
@@ -14,6 +11,7 @@
 #include "host/window_setup.h"
 #include "platform/faults.h"
 #include "platform/graphics_record.h"
+#include "platform/offscreen.h"
 #include "tests/support/graphics_fixture.h"
 #include "tests/support/host_app_fixture.h"
 
@@ -75,11 +73,8 @@ TEST_F(GraphicsSetup, LargerScreenShowsThePictureWholeWithBlackBarsAround) {
   ASSERT_NE(hMainWnd, nullptr);
   ShowWindow(hMainWnd, SW_SHOWNORMAL);
   ASSERT_EQ(InitGraphics(), S_OK);
-  int w = 0, h = 0;
-  ASSERT_EQ(SDL_GetRendererOutputSize(d3dDevice->renderer, &w, &h), 0);
-  ASSERT_EQ(w, 1024);
-  ASSERT_EQ(h, 768);
-
+  ASSERT_EQ(presentParams.BackBufferWidth, 1024u);
+  ASSERT_EQ(presentParams.BackBufferHeight, 768u);
   // A row of 32-pixel tiles across the top, edge to edge, over the blue clear.
   d3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FFu, 1.0f, 0);
   ASSERT_GE(d3dDevice->BeginScene(), 0);
@@ -91,31 +86,24 @@ TEST_F(GraphicsSetup, LargerScreenShowsThePictureWholeWithBlackBarsAround) {
   }
   sprite->End();
   d3dDevice->EndScene();
-  // The picture is scaled by whole pixels and centred; the read covers it alone.
-  const int scale = std::min(w / 640, h / 480);
-  ASSERT_GE(scale, 1);
-  const int pw = 640 * scale, left = (w - pw) / 2, top = (h - 480 * scale) / 2;
-  static uint32_t screen[2048 * 2048];
-  ASSERT_LE(static_cast<int64_t>(w) * h, 2048 * 2048);
-  ASSERT_EQ(SDL_RenderReadPixels(d3dDevice->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, screen,
-                                 pw * 4),
-            0);
+  d3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
+
+  // The picture at its own size in the middle, black around it.
+  static uint32_t screen[1024 * 768];
+  ASSERT_EQ(ReadPresentedScreen(d3dDevice, 1024, 768, screen), S_OK);
+  const int left = (1024 - 640) / 2, top = (768 - 480) / 2;
   int seams = 0;
-  for (int y = 0; y < 32 * scale; ++y) {
-    for (int x = 0; x < pw; ++x) seams += screen[y * pw + x] == 0xFF0000FFu;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 640; ++x) seams += screen[(top + y) * 1024 + left + x] == 0xFF0000FFu;
   }
   EXPECT_EQ(seams, 0) << "clear colour between the tiles";
-  EXPECT_EQ(screen[100 * scale * pw + 320 * scale], 0xFF0000FFu);
-
-  // Around it, the whole screen.
-  SDL_RenderSetLogicalSize(d3dDevice->renderer, 0, 0);
-  ASSERT_EQ(SDL_RenderReadPixels(d3dDevice->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, screen,
-                                 w * 4),
-            0);
-  EXPECT_EQ(screen[(top + 100 * scale) * w + left + 320 * scale], 0xFF0000FFu);
-  EXPECT_EQ(screen[(h / 2) * w + left - 1], 0xFF000000u);
-  EXPECT_EQ(screen[(top - 1) * w + w / 2], 0xFF000000u);
-  d3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(screen[(top + 31) * 1024 + left + 31], TestAtlasTexel(31, 31));
+  EXPECT_EQ(screen[(top + 100) * 1024 + left + 320], 0xFF0000FFu);
+  EXPECT_EQ(screen[(top + 479) * 1024 + left + 639], 0xFF0000FFu);
+  EXPECT_EQ(screen[(768 / 2) * 1024 + left - 1], 0xFF000000u);
+  EXPECT_EQ(screen[(768 / 2) * 1024 + left + 640], 0xFF000000u);
+  EXPECT_EQ(screen[(top - 1) * 1024 + 1024 / 2], 0xFF000000u);
+  EXPECT_EQ(screen[(top + 480) * 1024 + 1024 / 2], 0xFF000000u);
 }
 
 TEST_F(GraphicsSetup, DeviceDrawsIntoTheGameWindow) {
