@@ -5,6 +5,7 @@
 // picture at 1280 x 960, as in full screen on a large display. Per scene and
 // screen the median and 95th percentile of a frame and the heap
 // allocations per frame; then the process's peak resident memory.
+// Given a word, plays only the scenes whose name holds it ("pause", "match").
 // Targets: at 640 x 480 at most 1 ms median; at 1280 x 960 at most 2 ms
 // median and at most 1 ms above the same scene at 640 x 480; no allocation.
 #include <algorithm>
@@ -56,6 +57,11 @@ struct Figures {
 };
 Figures figures[kScreens][kScenes];
 
+// The scenes asked for on the command line, by a part of their name; all
+// of them when none is asked for.
+const char* chosenName = nullptr;
+bool Chosen(const Scene& s) { return chosenName == nullptr || std::strstr(s.name, chosenName) != nullptr; }
+
 bool StartGraphics(const Screen& screen, OffscreenGraphics* graphics) {
   std::string atlas = "game/bitmap.png";
   if (std::FILE* f = std::fopen(atlas.c_str(), "rb")) {
@@ -106,7 +112,9 @@ Figures RunScene(const Scene& s) {
 bool RunScreen(int screen) {
   OffscreenGraphics graphics{};
   if (!StartGraphics(screens[screen], &graphics)) return false;
-  for (int i = 0; i < kScenes; ++i) figures[screen][i] = RunScene(scenes[i]);
+  for (int i = 0; i < kScenes; ++i) {
+    if (Chosen(scenes[i])) figures[screen][i] = RunScene(scenes[i]);
+  }
   ForgetGraphics();
   ReleaseOffscreenGraphics(&graphics);
   return true;
@@ -120,6 +128,7 @@ void PrintTable() {
   for (int k = 0; k < kScreens; ++k) std::printf(" | %9s %9s %10s", "median ms", "p95 ms", "allocs/fr");
   std::printf("\n");
   for (int i = 0; i < kScenes; ++i) {
+    if (!Chosen(scenes[i])) continue;
     std::printf("%-18s", scenes[i].name);
     for (int k = 0; k < kScreens; ++k) {
       const Figures& f = figures[k][i];
@@ -131,7 +140,8 @@ void PrintTable() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) chosenName = argv[1];
   SwitchSavingOff();  // played frames must not write the player's files
   StartGameAtTick(90000);
   for (int k = 0; k < kScreens; ++k) {
