@@ -6,11 +6,6 @@
 #include "platform/graphics_internal.h"
 #include "platform/graphics_record.h"
 
-// The frame's pixel format: the atlas's texels (0xAARRGGBB words, the alpha
-// ignored) copy into it unchanged, and so does the frame into the window's
-// pixels on every display of 24 or 32 bits.
-constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_RGB888;
-
 // Rows of the clear colour, a texel wider than the picture: see UploadedTexture.
 constexpr int kClearRows = 16;
 
@@ -42,38 +37,51 @@ static void MakeRendererTextures(IDirect3DDevice9* device) {
   }
 }
 
-// Every frame is drawn into a 640 x 480 picture of the device's own by
-// SDL's software renderer, which draws the same pixels on every machine,
-// display or not, whatever the screen's size; Present enlarges the finished
-// picture onto the window's pixels in one copy. Scaled draw by draw, every
-// picture of a full screen went through SDL's slowest blitters.
-static SDL_Renderer* CreateFrameRenderer(SDL_Window* window, SDL_Surface** frame) {
+// Every frame is drawn at 640 x 480 by SDL's software renderer, which
+// draws the same pixels on every machine, display or not. Where the window
+// is the picture's size the draws go straight into its pixels; on a larger
+// screen they go into the device's frame, which Present enlarges onto the
+// window's pixels in one copy. Scaled draw by draw, every picture of a full
+// screen went through SDL's slowest blitters.
+static SDL_Renderer* CreateFrameRenderer(SDL_Window* window, SDL_Texture** frame) {
   // The window's pixels go to the window as they are: on X and Wayland SDL
   // would otherwise present them through an OpenGL context (a software one
   // where there is no GPU, with its threads and memory), and with no display
   // it would stand a texture in for them and allocate on every Present.
   // Only read when the window's pixels are first made.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-  if (SDL_GetWindowSurface(window) == nullptr) return nullptr;
-  *frame = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, kFrameFormat);
-  if (*frame == nullptr) return nullptr;
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(*frame);
-  if (renderer == nullptr) {
-    SDL_FreeSurface(*frame);
-    *frame = nullptr;
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer == nullptr) return nullptr;
+  *frame = SDL_CreateTexture(renderer, kFrameFormat, SDL_TEXTUREACCESS_TARGET, kLogicalWidth,
+                             kLogicalHeight);
+  if (*frame == nullptr) {
+    SDL_DestroyRenderer(renderer);
     return nullptr;
   }
+  SDL_SetTextureBlendMode(*frame, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   return renderer;
 }
 
-// The renderer and the frame it draws into, gone together.
+// The renderer and every texture made with it, the frame among them, gone together.
 static void DestroyFrameRenderer(IDirect3DDevice9* device) {
   if (device->renderer != nullptr) SDL_DestroyRenderer(device->renderer);
-  SDL_FreeSurface(device->frame);
   device->renderer = nullptr;
-  device->frame = nullptr;
-  device->clearTexture = device->scaleTexture = nullptr;  // gone with the renderer
+  device->frame = device->clearTexture = device->scaleTexture = nullptr;
+}
+
+static bool DrawsIntoFrame(IDirect3DDevice9* device) {
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(device->window, &w, &h);
+  return w != kLogicalWidth || h != kLogicalHeight;
+}
+
+// Aims the draws of the frame now begun at the window's pixels or at the
+// frame, as the window's size now stands.
+static void AimDraws(IDirect3DDevice9* device) {
+  SDL_Texture* target = DrawsIntoFrame(device) ? device->frame : nullptr;
+  if (SDL_GetRenderTarget(device->renderer) != target) SDL_SetRenderTarget(device->renderer, target);
 }
 
 // Fills in the sizes left at 0 from the window's client area.
@@ -142,14 +150,14 @@ HRESULT IDirect3D9::CreateDevice(UINT, D3DDEVTYPE type, HWND focusWindow, DWORD,
     int h = params->BackBufferHeight != 0 ? static_cast<int>(params->BackBufferHeight) : kLogicalHeight;
     window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   }
-  SDL_Surface* frame = nullptr;
+  SDL_Texture* frame = nullptr;
   SDL_Renderer* renderer = window != nullptr ? CreateFrameRenderer(window, &frame) : nullptr;
   if (renderer == nullptr) {
     LetGoOfWindow(window, ownsWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return D3DERR_NOTAVAILABLE;
   }
-  // After the window's pixels are made: making them would put the window back where it stood.
+  // After the renderer: making the window's pixels would put the window back where it stood.
   if (!ownsWindow) CoverDisplay(window, flags);
   CompleteParams(window, params);
 
@@ -219,6 +227,7 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const RECT* rects, DWORD flags, D3D
   graphicsCounts.lastClearColour = colour;
   if ((flags & D3DCLEAR_TARGET) == 0) return D3DERR_INVALIDCALL;
   if (lost) return S_OK;
+  AimDraws(this);
   if (count == 0 || rects == nullptr) {
     FillPicture(this, colour);
     return S_OK;
@@ -243,6 +252,7 @@ HRESULT IDirect3DDevice9::BeginScene() {
     return hr;
   }
   inScene = true;
+  AimDraws(this);
   return S_OK;
 }
 
@@ -291,7 +301,7 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* p) {
     lost = true;
     return D3DERR_INVALIDCALL;
   }
-  // A fresh frame and renderer: every texture of the old one is gone,
+  // A fresh renderer and frame: every texture of the old one is gone,
   // managed textures upload their texels again when next drawn.
   DestroyFrameRenderer(this);
   SDL_SetWindowFullscreen(window, p->Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -13,7 +13,6 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Surface;
 
 typedef uint32_t DWORD;
 typedef uint32_t D3DCOLOR;  // 0xAARRGGBB
@@ -107,10 +106,11 @@ struct IDirect3DDevice9 {
   int32_t resetBlockers;
   uint32_t generation;  // counts the renderers the device has had
   SDL_Window* window;
-  // Every draw goes through the renderer into the frame, 640 x 480 on any
-  // screen; both are made anew by a Reset.
+  // Every draw goes through the renderer, into the window's pixels where
+  // the window is 640 x 480 and else into the frame, a 640 x 480 picture
+  // enlarged when presented; both are made anew by a Reset.
   SDL_Renderer* renderer;
-  SDL_Surface* frame;
+  SDL_Texture* frame;
   bool ownsWindow;  // made for the device, not the game's window
   // Made with each renderer: rows of the last clear colour, copied over the
   // picture to clear it, and a screenful of texels in which a scaled or

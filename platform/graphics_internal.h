@@ -1,13 +1,20 @@
 // Shared by the graphics layer's own files; nothing outside platform/ includes it.
 #pragma once
+#include <SDL_pixels.h>
+
 #include <cstdint>
 
 #include "platform/d3dx9.h"
 
-// Every frame is drawn in these coordinates into a picture of this size, the
-// device's `frame`, and enlarged onto the window only when presented.
+// Every frame is drawn in these coordinates, into a picture of this size:
+// the window's own pixels, or the device's `frame` enlarged when presented.
 constexpr int kLogicalWidth = 640;
 constexpr int kLogicalHeight = 480;
+
+// The pixel format the frame is drawn in: the atlas's texels
+// (0xAARRGGBB words, the alpha ignored) copy into it unchanged, and so does
+// the frame into the window's pixels on every display of 24 or 32 bits.
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_RGB888;
 
 // The kinds of draw that each keep a copy of a texture in the renderer, so
 // that no copy ever changes how it is blitted.
@@ -49,6 +56,7 @@ bool IsPlainTransform(const D3DXMATRIX& m);
 // Called by Present with the finished frame, its draws all carried out.
 void KeepFinishedFrame(IDirect3DDevice9* device);
 
-// Puts the finished frame onto the window's pixels and shows them: scaled
-// by the largest whole number at which it fits, centred, the rest black.
+// Shows the finished frame: the window's pixels as drawn, or the frame put
+// onto them scaled by the largest whole number at which it fits, centred,
+// the rest black.
 void ShowFrame(IDirect3DDevice9* device);

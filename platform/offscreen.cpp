@@ -21,8 +21,7 @@ void CaptureFrames(bool on) {
   if (!on) haveFrame = false;
 }
 
-// Rows of 32-bit pixels read out opaque: the frame's and the window's fourth
-// byte means nothing.
+// Rows of 32-bit pixels read out opaque: the window's fourth byte means nothing.
 static void CopyOpaque(const SDL_Surface* from, int32_t width, int32_t height, uint32_t* to) {
   for (int32_t y = 0; y < height; ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(
@@ -31,10 +30,14 @@ static void CopyOpaque(const SDL_Surface* from, int32_t width, int32_t height, u
   }
 }
 
+// Read from where the frame was drawn, the window's pixels or the device's
+// frame; the pixels come out opaque.
 void KeepFinishedFrame(IDirect3DDevice9* device) {
-  if (!capturing || device->frame == nullptr) return;
-  CopyOpaque(device->frame, kFrameWidth, kFrameHeight, frame);
-  haveFrame = true;
+  if (!capturing) return;
+  if (SDL_RenderReadPixels(device->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame,
+                           kFrameWidth * 4) == 0) {
+    haveFrame = true;
+  }
 }
 
 HRESULT ReadPresentedScreen(IDirect3DDevice9* device, int32_t width, int32_t height,

@@ -2,6 +2,7 @@
 // exactly as in a 640 x 480 window, and shown enlarged by the largest whole
 // number of pixels that fits, centred, with black bars; after a reset of a
 // lost device as before it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -109,15 +110,16 @@ class Presenting : public ::testing::Test {
   OffscreenGraphics graphics{};
 };
 
-TEST_F(Presenting, EveryScreenShowsTheWindowFrameByWholePixelsCentredBetweenBlackBars) {
-  const Screen screens[] = {
+const Screen screens[] = {
       {640, 480, 1, 0, 0},        // a window
       {1280, 960, 2, 0, 0},       // twice over, no bars
       {1280, 1024, 2, 0, 32},     // bars above and below
       {1024, 768, 1, 192, 144},   // no whole scale above 1: bars all round
       {1920, 1080, 2, 320, 60},   // a wide screen: bars at the sides too
       {2000, 1500, 3, 40, 30},
-  };
+};
+
+TEST_F(Presenting, EveryScreenShowsTheWindowFrameByWholePixelsCentredBetweenBlackBars) {
   for (const Screen& s : screens) {
     SCOPED_TRACE(::testing::Message() << s.width << " x " << s.height);
     MakeGraphics(s.width, s.height);
@@ -132,6 +134,23 @@ TEST_F(Presenting, EveryScreenShowsTheWindowFrameByWholePixelsCentredBetweenBlac
       EXPECT_TRUE(ShowsWindowFrameEnlarged(s));
     }
     DropGraphics();
+  }
+}
+
+// A window given another size by the desktop, with no reset: the next
+// frame is drawn and shown for the size it has, back to 640 x 480 as well.
+TEST_F(Presenting, AWindowResizedBetweenFramesShowsTheNextOneForItsNewSize) {
+  MakeGraphics(kFrameWidth, kFrameHeight);
+  for (int round = 0; round < 2; ++round) {
+    for (const Screen& s : screens) {
+      SCOPED_TRACE(::testing::Message() << "round " << round << ", " << s.width << " x " << s.height);
+      SDL_SetWindowSize(d3dDevice->window, s.width, s.height);
+      DrawMixedFrame();
+      ASSERT_NE(CapturedFrame(), nullptr);
+      EXPECT_EQ(std::memcmp(CapturedFrame(), windowFrame, sizeof windowFrame), 0)
+          << "the frame differs from the window's";
+      EXPECT_TRUE(ShowsWindowFrameEnlarged(s));
+    }
   }
 }
 
