@@ -12,11 +12,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "flow/settings.h"
 #include "flow/texts.h"
 #include "host/graphics.h"
+#include "platform/files.h"
 #include "platform/offscreen.h"
 #include "platform/timer.h"
 #include "tests/support/allocation_count.h"
@@ -63,15 +63,12 @@ const char* chosenName = nullptr;
 bool Chosen(const Scene& s) { return chosenName == nullptr || std::strstr(s.name, chosenName) != nullptr; }
 
 bool StartGraphics(const Screen& screen, OffscreenGraphics* graphics) {
-  std::string atlas = "game/bitmap.png";
-  if (std::FILE* f = std::fopen(atlas.c_str(), "rb")) {
-    std::fclose(f);
-  } else {
-    atlas = "/tmp/draw_bench_atlas.png";
-    WriteStandInAtlas(atlas.c_str());
+  const char* atlas = "game/bitmap.png";
+  if (!ReadableFileAt(atlas)) {
+    atlas = nullptr;
     if (&screen == &screens[0]) std::printf("(no game/bitmap.png here: a stand-in atlas)\n");
   }
-  if (FAILED(CreateOffscreenGraphics(atlas.c_str(), graphics, screen.width, screen.height))) {
+  if (FAILED(CreateOffscreenGraphics(atlas, graphics, screen.width, screen.height))) {
     return false;
   }
   UseGraphics(*graphics);

@@ -33,6 +33,13 @@ std::FILE* OpenRegularFile(const char* path) {
   return file;
 }
 
+bool ReadableFileAt(const char* path) {
+  std::FILE* file = OpenRegularFile(path);
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
 // Follows `path` from link to link to the name of the file it leads to, which
 // need not exist yet (a new file, or a link whose file is gone); a relative link
 // is read from the folder that holds it. False for a loop of links or a name too

@@ -9,6 +9,9 @@
 // device, a folder), which is never waited on.
 std::FILE* OpenRegularFile(const char* path);
 
+// Whether OpenRegularFile would open `path`.
+bool ReadableFileAt(const char* path);
+
 // Puts `size` bytes in the place of the file at `path`, as a player who keeps
 // the file would have it: where `path` is a link, the file it leads to is
 // replaced; an existing file that may not be written, or that is not a regular

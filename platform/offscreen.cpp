@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/graphics_internal.h"
@@ -102,11 +105,33 @@ static HRESULT MakeOffscreenGraphics(const char* atlasPath, int32_t width, int32
                          DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "", &g->font);
 }
 
+// The graphics made with the stand-in atlas, whose file and folder are gone
+// again once it is loaded, whatever happens after.
+static HRESULT MakeWithStandInAtlas(int32_t width, int32_t height, OffscreenGraphics* g) {
+  const char* root = std::getenv("TMPDIR");
+  if (root == nullptr || root[0] == '\0') root = "/tmp";
+  char folder[4096];
+  if (std::snprintf(folder, sizeof folder, "%s/stand_in_atlas_XXXXXX", root) >=
+          static_cast<int>(sizeof folder) ||
+      mkdtemp(folder) == nullptr) {
+    return E_FAIL;
+  }
+  char path[4096 + 16];
+  std::snprintf(path, sizeof path, "%s/bitmap.png", folder);
+  HRESULT hr = WriteStandInAtlas(path);
+  if (SUCCEEDED(hr)) hr = MakeOffscreenGraphics(path, width, height, g);
+  unlink(path);
+  rmdir(folder);
+  return hr;
+}
+
 HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out,
                                 int32_t screenWidth, int32_t screenHeight) {
   *out = OffscreenGraphics{};
   UseOffscreenVideo();
-  HRESULT hr = MakeOffscreenGraphics(atlasPath, screenWidth, screenHeight, out);
+  HRESULT hr = atlasPath != nullptr
+                   ? MakeOffscreenGraphics(atlasPath, screenWidth, screenHeight, out)
+                   : MakeWithStandInAtlas(screenWidth, screenHeight, out);
   if (FAILED(hr)) ReleaseOffscreenGraphics(out);
   return hr;
 }

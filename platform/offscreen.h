@@ -44,6 +44,8 @@ struct OffscreenGraphics {
   ID3DXFont* font;
 };
 
+// With no atlas path, the atlas is the stand-in, written for the loader into a
+// fresh folder under TMPDIR (or /tmp) and removed once loaded.
 // On failure the objects made so far are released and *out is cleared.
 HRESULT CreateOffscreenGraphics(const char* atlasPath, OffscreenGraphics* out,
                                 int32_t screenWidth = kFrameWidth,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,9 @@ bool WriteFile(const char* path, const Bytes& bytes) {
   return std::fclose(f) == 0 && written;
 }
 
-// Runs the tool in the working folder; what it printed.
-std::string RunTool(const std::string& arguments) {
-  const std::string command = std::string("'") + kRenderFrame + "' " + arguments + " 2>&1";
+// Runs the tool in the working folder, after the settings given; what it printed.
+std::string RunTool(const std::string& arguments, const std::string& settings = "") {
+  const std::string command = settings + " '" + kRenderFrame + "' " + arguments + " 2>&1";
   std::string said;
   std::FILE* out = popen(command.c_str(), "r");
   if (out == nullptr) return said;
@@ -77,6 +78,21 @@ TEST(RenderFrame, EndingPlayedToItsEndLeavesThePlayersFilesAsTheyWere) {
     EXPECT_EQ(made, nullptr) << f.path;
     if (made != nullptr) std::fclose(made);
   }
+  folder.Leave();
+}
+
+// With no atlas a plain grid stands in; the file it is loaded from is gone
+// again when the tool ends, out of the scratch place the tool was given.
+TEST(RenderFrame, TheStandInAtlasLeavesNothingBehind) {
+  ScratchFolder folder;
+  ASSERT_TRUE(folder.Enter());
+  const std::string scratch = folder.path() + "/scratch";
+  ASSERT_TRUE(std::filesystem::create_directory(scratch));
+  const std::string said =
+      RunTool("--atlas no_such_atlas.png --scene title --out frame.png", "TMPDIR='" + scratch + "'");
+  EXPECT_NE(said.find("plain grid"), std::string::npos) << said;
+  EXPECT_FALSE(ReadFile("frame.png").empty()) << said;
+  EXPECT_TRUE(std::filesystem::is_empty(scratch));
   folder.Leave();
 }
 

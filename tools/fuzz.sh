@@ -14,12 +14,11 @@ cmake -S . -B "$build" -DFUZZ=ON
 cmake --build "$build" -j "$(nproc)"
 
 root="$PWD/$build"
-# The seeds' and targets' scratch files go to a folder of this run's own, removed
-# when it ends, a run stopped by a finding included: in memory where TMPDIR is not
-# set, so the saves' flushes cost nothing.
-scratch_root="${TMPDIR:-/tmp}"
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch_root=/dev/shm; fi
-scratch="$(mktemp -d "$scratch_root/fuzz_XXXXXX")"
+# The seeds' and targets' scratch files go to a folder of this run's own under
+# TMPDIR (or /tmp), removed when it ends, a run stopped by a finding included.
+# The saves flush every file they write: a TMPDIR in memory (/dev/shm) runs the
+# settings' target many times faster.
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/fuzz_XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR="$scratch"
 rm -rf "$root/seeds"

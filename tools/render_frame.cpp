@@ -109,21 +109,6 @@ bool ParseOptions(int argc, char** argv, Options* o) {
   return true;
 }
 
-std::string WriteStandIn() {
-  char folder[] = "/tmp/render_frame_XXXXXX";
-  if (mkdtemp(folder) == nullptr) return std::string();
-  const std::string path = std::string(folder) + "/bitmap.png";
-  if (FAILED(WriteStandInAtlas(path.c_str()))) return std::string();
-  return path;
-}
-
-bool FileExists(const char* path) {
-  std::FILE* f = OpenRegularFile(path);
-  if (f == nullptr) return false;
-  std::fclose(f);
-  return true;
-}
-
 // Moves the opponent to the match position, keeping the order a permutation.
 void PlaceOpponent(int32_t match, int32_t which) {
   for (int32_t i = 0; i < kOpponentCount; ++i) {
@@ -198,19 +183,17 @@ int main(int argc, char** argv) {
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
-  if (o.atlas.empty()) o.atlas = FileExists("game/bitmap.png") ? "game/bitmap.png" : kSourceAtlas;
-  std::string atlas = o.atlas;
-  if (FileExists(atlas.c_str())) {
-  } else {
-    atlas = WriteStandIn();
+  if (o.atlas.empty()) o.atlas = ReadableFileAt("game/bitmap.png") ? "game/bitmap.png" : kSourceAtlas;
+  const bool haveAtlas = ReadableFileAt(o.atlas.c_str());
+  if (!haveAtlas) {
     std::fprintf(stderr, "render_frame: no atlas at %s; drawing with a plain grid instead\n",
                  o.atlas.c_str());
   }
   OffscreenGraphics g{};
-  HRESULT hr = CreateOffscreenGraphics(atlas.c_str(), &g);
+  HRESULT hr = CreateOffscreenGraphics(haveAtlas ? o.atlas.c_str() : nullptr, &g);
   if (FAILED(hr)) {
     std::fprintf(stderr, "render_frame: the graphics did not start (%s, code 0x%08X)\n",
-                 atlas.c_str(), static_cast<unsigned>(hr));
+                 haveAtlas ? o.atlas.c_str() : "the plain grid", static_cast<unsigned>(hr));
     return 1;
   }
   UseGraphics(g);
