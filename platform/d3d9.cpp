@@ -66,7 +66,12 @@ static SDL_Renderer* CreateFrameRenderer(SDL_Window* window, SDL_Texture** frame
 
 // The renderer and every texture made with it, the frame among them, gone together.
 static void DestroyFrameRenderer(IDirect3DDevice9* device) {
-  if (device->renderer != nullptr) SDL_DestroyRenderer(device->renderer);
+  if (device->renderer != nullptr) {
+    // Back to the window's pixels first: SDL loses track of some of its own
+    // memory when a renderer goes while it draws into a texture.
+    SDL_SetRenderTarget(device->renderer, nullptr);
+    SDL_DestroyRenderer(device->renderer);
+  }
   device->renderer = nullptr;
   device->frame = device->clearTexture = device->scaleTexture = nullptr;
 }
