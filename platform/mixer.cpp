@@ -3,12 +3,13 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -275,11 +276,6 @@ void ResetVoices() {
   finished.Clear();
 }
 
-bool FileExists(const char* path) {
-  struct stat st;
-  return stat(path, &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // Without a usable soundfont the game goes on with silent musics, and says so once.
 bool toldNoSoundFont = false;
 void TellNoSoundFont() {
@@ -319,7 +315,7 @@ fluid_synth_t* SynthWithSoundFont(fluid_settings_t* settings) {
   fluid_synth_t* made = nullptr;
   for (int32_t i = 0; i < soundFontCount; ++i) {
     const char* place = soundFontList[i];
-    if (place == nullptr || !FileExists(place)) continue;
+    if (place == nullptr || !ReadableFileAt(place)) continue;
     if (made == nullptr) made = new_fluid_synth(settings);
     if (made == nullptr) return nullptr;
     if (LoadSoundFontQuietly(made, place)) return made;
